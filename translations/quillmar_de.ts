@@ -9432,6 +9432,14 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
             <numerusform>Das Log der Station konnte nur teilweise gelesen werden (%n Messwerte); die vor dem Fehler gelesenen Messwerte bleiben erhalten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The station sent no event list (it said &quot;%1&quot;); the downloaded readings are kept.</source>
+        <translation>Die Station hat keine Ereignisliste gesendet (sie sagte &quot;%1&quot;); die heruntergeladenen Messwerte bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The station answered the log request without a log: %1</source>
+        <translation>Die Station hat die Log-Anfrage ohne Log beantwortet: %1</translation>
+    </message>
 </context>
 <context>
     <name>TMrvEditorPartners</name>
@@ -12448,6 +12456,14 @@ Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
     <message>
         <source>The link to the station was lost while the log was being downloaded.</source>
         <translation>Die Verbindung zur Station wurde während des Herunterladens des Protokolls unterbrochen.</translation>
+    </message>
+    <message>
+        <source>The station asks for a log-in before it sends its log (it said &quot;%1&quot;). Log in and download again.</source>
+        <translation>Die Station verlangt eine Anmeldung, bevor sie ihr Log sendet (sie sagte &quot;%1&quot;). Melden Sie sich an und laden Sie erneut herunter.</translation>
+    </message>
+    <message>
+        <source>The station turned the log request down: %1</source>
+        <translation>Die Station hat die Log-Anfrage abgelehnt: %1</translation>
     </message>
 </context>
 <context>

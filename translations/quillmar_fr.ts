@@ -9432,6 +9432,14 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
             <numerusform>Le journal de la station n&apos;a pu être lu qu&apos;en partie (%n lectures) ; les lectures lues avant le défaut sont conservées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The station sent no event list (it said &quot;%1&quot;); the downloaded readings are kept.</source>
+        <translation>La station n&apos;a envoyé aucune liste d&apos;événements (elle a dit &quot;%1&quot;) ; les lectures téléchargées sont conservées.</translation>
+    </message>
+    <message>
+        <source>The station answered the log request without a log: %1</source>
+        <translation>La station a répondu à la demande du journal sans journal : %1</translation>
+    </message>
 </context>
 <context>
     <name>TMrvEditorPartners</name>
@@ -12448,6 +12456,14 @@ Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
     <message>
         <source>The link to the station was lost while the log was being downloaded.</source>
         <translation>La liaison avec la station a été perdue pendant le téléchargement du journal.</translation>
+    </message>
+    <message>
+        <source>The station asks for a log-in before it sends its log (it said &quot;%1&quot;). Log in and download again.</source>
+        <translation>La station demande une connexion avant d&apos;envoyer son journal (elle a dit &quot;%1&quot;). Connectez-vous et téléchargez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The station turned the log request down: %1</source>
+        <translation>La station a refusé la demande du journal : %1</translation>
     </message>
 </context>
 <context>

@@ -160,7 +160,10 @@ void TKyQv3Downloader::onTimer()
 bool TKyQv3Downloader::decodeLine(QString &line, TReading &reading)
 {
     TDownloadOptions &o = *options;
+    const bool first = o.dataPoints.isEmpty() && o.events.isEmpty();
     if (!o.parsingSupported) {
+        if (first && endIfRefused(line))
+            return false;
         reading.value = line;
         appendReading(reading);
         return writeData(line + lineEnd);
@@ -176,7 +179,9 @@ bool TKyQv3Downloader::decodeLine(QString &line, TReading &reading)
         appendReading(reading);
         return writeData(line);
     }
-    if (!line.isEmpty() && o.includeHeader && o.dataPoints.isEmpty() && o.events.isEmpty()) {
+    if (first && endIfRefused(line))
+        return false;
+    if (!line.isEmpty() && o.includeHeader && first) {
         if (o.fieldSeparator != QLatin1String(","))
             line.replace(QLatin1Char(','), o.fieldSeparator);
         return writeData(line + lineEnd);

@@ -103,6 +103,10 @@ void TMrvDownloader::onTimer()
         m_header.append(bytes);
         const int at = m_header.indexOf(kHeaderEnd);
         if (at < 0) {
+            if (m_header.endsWith(kDone)) {
+                answeredWithoutLog();
+                return;
+            }
             if (m_header.size() > kMaxHeaderBytes)
                 m_header = m_header.right(kHeaderEnd.size());
             return;
@@ -305,6 +309,31 @@ void TMrvDownloader::finishPhase()
                            "readings are kept.", nullptr, options->events.size()));
     }
     onDownloadComplete(QString());
+}
+
+void TMrvDownloader::answeredWithoutLog()
+{
+    // The reply ended before any compressed document: the logger turned the request down (or has nothing to
+    // send), which its last line says; waiting on would only end in a timeout that hides its words.
+    QString words;
+    const QStringList lines = QString::fromUtf8(m_header.left(m_header.size() - kDone.size())).split(QLatin1Char('\n'));
+    for (int i = lines.size() - 1; i >= 0 && words.isEmpty(); --i) {
+        const QString line = lines.at(i).trimmed();
+        if (line != lastCommand() && line != QLatin1String(">"))
+            words = line;
+    }
+    m_header.clear();
+    qCDebug(lcDownload).noquote() << "Reply without a log:" << words;
+    if (m_eventsPhase) {
+        // The readings stand on their own: a turned-down event request costs the events, not the download.
+        addNotice(tr("The station sent no event list (it said \"%1\"); the downloaded readings are kept.").arg(words));
+        onDownloadComplete(QString());
+        return;
+    }
+    QString message = refusalMessage(words);
+    if (message.isEmpty())
+        message = tr("The station answered the log request without a log: %1").arg(words);
+    endRefused(message);
 }
 
 void TMrvDownloader::addNotice(const QString &text)

@@ -51,6 +51,8 @@ private:
     void passOn(const QByteArray &text);
     void takeDecoded();
     void finishPhase();
+    // The reply ended without its compressed document: the download ends with the logger's words.
+    void answeredWithoutLog();
     // Adds a text for the user to what the download tells on completion.
     void addNotice(const QString &text);
 

@@ -95,6 +95,8 @@ void TPexarDownloader::onTimer()
 bool TPexarDownloader::decodeLine(QString &line, TReading &reading)
 {
     if (!station->parseDataLine(line, reading, -1, -1)) {
+        if (options->dataPoints.isEmpty() && options->events.isEmpty() && endIfRefused(line))
+            return false;
         qCDebug(lcDownload).noquote() << "Failed decoding line:" << line;
         return false;
     }

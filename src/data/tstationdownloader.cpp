@@ -476,6 +476,33 @@ void TStationDownloader::receive()
     }
 }
 
+QString TStationDownloader::refusalMessage(const QString &line)
+{
+    const QString words = line.trimmed();
+    if (TCmdClient::isLoginPrompt(words))
+        return tr("The station asks for a log-in before it sends its log (it said \"%1\"). Log in and download "
+                  "again.").arg(words);
+    if (words.startsWith(QLatin1String("ERROR"), Qt::CaseInsensitive)
+        || words.startsWith(QLatin1String("Unknown command"), Qt::CaseInsensitive))
+        return tr("The station turned the log request down: %1").arg(words);
+    return QString();
+}
+
+void TStationDownloader::endRefused(const QString &message)
+{
+    qCDebug(lcDownload).noquote() << "Log request turned down:" << message;
+    endWithFailure(Ending::Error, message, false, false);
+}
+
+bool TStationDownloader::endIfRefused(const QString &line)
+{
+    const QString message = refusalMessage(line);
+    if (message.isEmpty())
+        return false;
+    endRefused(message);
+    return true;
+}
+
 void TStationDownloader::decodeTrailingFragment()
 {
     // A last line without its "\r\n" (or the padding of a last transfer block): decoded once as a line when it

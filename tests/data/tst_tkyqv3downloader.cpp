@@ -3,6 +3,7 @@
 #include "tfakelogserver.h"
 #include "tfeddownloader.h"
 #include "tkyqv3downloader.h"
+#include "tpexardownloader.h"
 #include "tdownloadscene.h"
 #include "tmessageguard.h"
 
@@ -76,6 +77,22 @@ class TestTKyQv3Downloader : public QObject
         d.chunks << kEtx + lines + kEtx;
         d.run(10);
         return complete.count() == 1;
+    }
+
+    // Runs a download of the family on the reply; the one error's text (or what came instead).
+    template <typename Family>
+    QString refusedWith(const QByteArray &reply, int *completes)
+    {
+        TFedDownloader<Family> d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QSignalSpy error(&d, &TStationDownloader::error);
+        if (!d.begin(&m_options))
+            return QStringLiteral("not begun");
+        d.chunks << reply;
+        d.run(10);
+        *completes = complete.count();
+        return error.count() == 1 ? error.first().first().toString()
+                                  : QStringLiteral("%1 errors").arg(error.count());
     }
 
 private slots:
@@ -412,6 +429,51 @@ private slots:
         d.run(10);
         QCOMPARE(readFile(m_options.dataFileName), QStringLiteral("03/04/2024,00:00:00,M1,1.5,,G\r\n"));
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // A station that turns the log request down, or asks for a log-in (the log command's reply is read here, not
+    // by the command client's log-in), ends the download with its words: never "complete" with no data, and the
+    // refusal is never written as the station's header line or kept as a line of the log.
+    void refusalEndsTheDownload_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<bool>("parsing");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+        const QByteArray echo = "!LOG 03/04/2024 00:00:00 03/10/2024 23:59:59 NY NH NE\r\n";
+        QTest::newRow("ERROR inside the frame") << "Quavon QV3-1" << false << true
+                                                << kEtx + "ERROR: Invalid option\r\n" + kEtx
+                                                << "turned the log request down: ERROR: Invalid option";
+        QTest::newRow("unknown command, no start marker") << "Kyrex" << false << true
+                                                          << echo + "Unknown command\r\n" + kEtx
+                                                          << "turned the log request down: Unknown command";
+        QTest::newRow("log-in prompt, header asked for") << "Kyrex 500" << true << true
+                                                         << QByteArray("Password Required\r\n") + kEtx
+                                                         << "asks for a log-in before it sends its log";
+        QTest::newRow("refusal of a log that is not parsed") << "GPRSVane" << false << false
+                                                             << kEtx + "ERROR\r\n" + kEtx
+                                                             << "turned the log request down: ERROR";
+        QTest::newRow("Pexar") << "3740" << false << true << QByteArray("ERROR: no such file\r\n") + kEtx
+                               << "turned the log request down: ERROR: no such file";
+    }
+    void refusalEndsTheDownload()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, header);
+        QFETCH(bool, parsing);
+        QFETCH(QByteArray, reply);
+        m_scene->record.stationType = type;
+        m_options.includeHeader = header;
+        m_options.parsingSupported = parsing;
+        int completes = 0;
+        const QString text = TDownloadOptions::isPexarType(type) ? refusedWith<TPexarDownloader>(reply, &completes)
+                                                                 : refusedWith<TKyQv3Downloader>(reply, &completes);
+        QCOMPARE(completes, 0);
+        QFETCH(QString, message);
+        QVERIFY2(text.contains(message), qPrintable(text));
+        QVERIFY(m_options.dataPoints.isEmpty());
+        QCOMPARE(m_scene->files(QStringLiteral("*.csv*")), QStringList());
     }
 
     void unparsedFormatKeepsLines()

@@ -524,6 +524,47 @@ private slots:
         }
     }
 
+    // A reply that ends without a compressed document is the logger's answer in words: the download ends with
+    // them at once instead of waiting for a timeout; for the event list it costs the events only.
+    void replyWithoutLog_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refusal") << QByteArray("!data plovexml getzip 20000101000000 20990101000000\r\n"
+                                               "ERROR: invalid span") + kDone
+                                 << "turned the log request down: ERROR: invalid span";
+        QTest::newRow("other words") << QByteArray("no log memory\r\n>") + kDone
+                                     << "answered the log request without a log: no log memory";
+    }
+    void replyWithoutLog()
+    {
+        QFETCH(QByteArray, reply);
+        TFedMrv d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QSignalSpy error(&d, &TStationDownloader::error);
+        QVERIFY(d.begin(&m_options));
+        d.chunks << reply;
+        d.run(5);
+        QCOMPARE(complete.count(), 0);
+        QCOMPARE(error.count(), 1);
+        QFETCH(QString, message);
+        QVERIFY2(error.first().first().toString().contains(message), qPrintable(error.first().first().toString()));
+        QCOMPARE(m_scene->files(QStringLiteral("*.pvl*")), QStringList());
+    }
+    void eventListTurnedDownKeepsTheReadings()
+    {
+        m_options.includeEvents = true;
+        TFedMrv d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QVERIFY(d.begin(&m_options));
+        d.chunks << compressedReply() + kDone << QByteArray() << QByteArray()
+                 << QByteArray("ERROR: no events") + kDone;
+        d.run(20);
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(got(m_options.dataPoints), expected(m_spec));
+        QVERIFY2(m_options.notice.contains(QStringLiteral("ERROR: no events")), qPrintable(m_options.notice));
+    }
+
     // The logger serves the span asked for: of a log from 3 to 13 March, "Past week" (4 to 10 March) brings
     // the values and events of those days, both bounds included, and the file is named after them.
     void spanAskedFor()
