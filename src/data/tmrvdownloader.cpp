@@ -349,7 +349,8 @@ QString TMrvDownloader::formatDataLine(TReading &reading)
     QString line;
     if (!o.optionalColumnText.isEmpty())
         line += csvField(o.optionalColumnText, sep) + sep;
-    line += csvField(m_stationId, sep) + sep;
+    // The station the reading came from, by the id its document gave it.
+    line += csvField(reading.stationId.isEmpty() ? m_stationId : reading.stationId, sep) + sep;
     const QString date = dateText(reading.timestamp);
     const QString time = timeText(reading.timestamp);
     if (o.separateDateTime)

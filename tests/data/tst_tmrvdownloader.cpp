@@ -565,6 +565,22 @@ private slots:
         QVERIFY2(m_options.notice.contains(QStringLiteral("ERROR: no events")), qPrintable(m_options.notice));
     }
 
+    // A data line names the station the reading came from, by the id its document gave it.
+    void dataLineNamesTheReadingsStation()
+    {
+        TFedMrv d;
+        QVERIFY(d.begin(&m_options));
+        TReading r;
+        r.name = QStringLiteral("0001");
+        r.label = QStringLiteral("Stage");
+        r.value = QStringLiteral("1.5");
+        r.units = QStringLiteral("m");
+        r.quality = QStringLiteral("G");
+        r.timestamp = QDateTime(QDate(2024, 3, 4), QTime(6, 0), Qt::UTC);
+        r.stationId = QStringLiteral("0000000555"); // the reference setup says 0000000777
+        QCOMPARE(d.formatDataLine(r), QStringLiteral("0000000555,03/04/2024,06:00:00,0001,1.5,m,G\r\n"));
+    }
+
     // The logger serves the span asked for: of a log from 3 to 13 March, "Past week" (4 to 10 March) brings
     // the values and events of those days, both bounds included, and the file is named after them.
     void spanAskedFor()
