@@ -4,6 +4,7 @@
 #include "tfeddownloader.h"
 #include "tkyqv3downloader.h"
 #include "tpexardownloader.h"
+#include "txymodemdownloader.h"
 #include "tdownloadscene.h"
 #include "tmessageguard.h"
 
@@ -441,21 +442,26 @@ private slots:
         QTest::addColumn<bool>("parsing");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("ymodem");
         const QByteArray echo = "!LOG 03/04/2024 00:00:00 03/10/2024 23:59:59 NY NH NE\r\n";
         QTest::newRow("ERROR inside the frame") << "Quavon QV3-1" << false << true
                                                 << kEtx + "ERROR: Invalid option\r\n" + kEtx
-                                                << "turned the log request down: ERROR: Invalid option";
+                                                << "turned the log request down: ERROR: Invalid option" << false;
         QTest::newRow("unknown command, no start marker") << "Kyrex" << false << true
                                                           << echo + "Unknown command\r\n" + kEtx
-                                                          << "turned the log request down: Unknown command";
+                                                          << "turned the log request down: Unknown command" << false;
         QTest::newRow("log-in prompt, header asked for") << "Kyrex 500" << true << true
                                                          << QByteArray("Password Required\r\n") + kEtx
-                                                         << "asks for a log-in before it sends its log";
+                                                         << "asks for a log-in before it sends its log" << false;
         QTest::newRow("refusal of a log that is not parsed") << "GPRSVane" << false << false
                                                              << kEtx + "ERROR\r\n" + kEtx
-                                                             << "turned the log request down: ERROR";
+                                                             << "turned the log request down: ERROR" << false;
         QTest::newRow("Pexar") << "3740" << false << true << QByteArray("ERROR: no such file\r\n") + kEtx
-                               << "turned the log request down: ERROR: no such file";
+                               << "turned the log request down: ERROR: no such file" << false;
+        QTest::newRow("YModem: refused before the transfer") << "Quavon QV3-XMTR" << false << true
+                                                             << QByteArray("!LOG 03/04/2024 00:00:00 03/10/2024 "
+                                                                           "23:59:59 NH NE\r\nERROR: Busy\r\n") + kEtx
+                                                             << "turned the log request down: ERROR: Busy" << true;
     }
     void refusalEndsTheDownload()
     {
@@ -466,9 +472,11 @@ private slots:
         m_scene->record.stationType = type;
         m_options.includeHeader = header;
         m_options.parsingSupported = parsing;
+        QFETCH(bool, ymodem);
         int completes = 0;
-        const QString text = TDownloadOptions::isPexarType(type) ? refusedWith<TPexarDownloader>(reply, &completes)
-                                                                 : refusedWith<TKyQv3Downloader>(reply, &completes);
+        const QString text = ymodem ? refusedWith<TXYModemDownloader>(reply, &completes)
+                             : TDownloadOptions::isPexarType(type) ? refusedWith<TPexarDownloader>(reply, &completes)
+                                                                   : refusedWith<TKyQv3Downloader>(reply, &completes);
         QCOMPARE(completes, 0);
         QFETCH(QString, message);
         QVERIFY2(text.contains(message), qPrintable(text));
