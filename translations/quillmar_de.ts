@@ -9433,10 +9433,6 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
         </translation>
     </message>
     <message>
-        <source>The station sent no event list (it said &quot;%1&quot;); the downloaded readings are kept.</source>
-        <translation>Die Station hat keine Ereignisliste gesendet (sie sagte &quot;%1&quot;); die heruntergeladenen Messwerte bleiben erhalten.</translation>
-    </message>
-    <message>
         <source>The station answered the log request without a log: %1</source>
         <translation>Die Station hat die Log-Anfrage ohne Log beantwortet: %1</translation>
     </message>
@@ -12464,6 +12460,10 @@ Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
     <message>
         <source>The station turned the log request down: %1</source>
         <translation>Die Station hat die Log-Anfrage abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The station sent no event list (it said &quot;%1&quot;); the downloaded readings are kept.</source>
+        <translation>Die Station hat keine Ereignisliste gesendet (sie sagte &quot;%1&quot;); die heruntergeladenen Messwerte bleiben erhalten.</translation>
     </message>
 </context>
 <context>

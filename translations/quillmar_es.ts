@@ -9433,10 +9433,6 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
         </translation>
     </message>
     <message>
-        <source>The station sent no event list (it said &quot;%1&quot;); the downloaded readings are kept.</source>
-        <translation>La estación no envió ninguna lista de eventos (dijo &quot;%1&quot;); se conservan las lecturas descargadas.</translation>
-    </message>
-    <message>
         <source>The station answered the log request without a log: %1</source>
         <translation>La estación respondió a la solicitud del registro sin registro: %1</translation>
     </message>
@@ -12464,6 +12460,10 @@ No se grabó nada; la estación sigue ejecutando %2.</translation>
     <message>
         <source>The station turned the log request down: %1</source>
         <translation>La estación rechazó la solicitud del registro: %1</translation>
+    </message>
+    <message>
+        <source>The station sent no event list (it said &quot;%1&quot;); the downloaded readings are kept.</source>
+        <translation>La estación no envió ninguna lista de eventos (dijo &quot;%1&quot;); se conservan las lecturas descargadas.</translation>
     </message>
 </context>
 <context>

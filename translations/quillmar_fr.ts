@@ -9433,10 +9433,6 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
         </translation>
     </message>
     <message>
-        <source>The station sent no event list (it said &quot;%1&quot;); the downloaded readings are kept.</source>
-        <translation>La station n&apos;a envoyé aucune liste d&apos;événements (elle a dit &quot;%1&quot;) ; les lectures téléchargées sont conservées.</translation>
-    </message>
-    <message>
         <source>The station answered the log request without a log: %1</source>
         <translation>La station a répondu à la demande du journal sans journal : %1</translation>
     </message>
@@ -12464,6 +12460,10 @@ Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
     <message>
         <source>The station turned the log request down: %1</source>
         <translation>La station a refusé la demande du journal : %1</translation>
+    </message>
+    <message>
+        <source>The station sent no event list (it said &quot;%1&quot;); the downloaded readings are kept.</source>
+        <translation>La station n&apos;a envoyé aucune liste d&apos;événements (elle a dit &quot;%1&quot;) ; les lectures téléchargées sont conservées.</translation>
     </message>
 </context>
 <context>

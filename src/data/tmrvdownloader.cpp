@@ -326,7 +326,7 @@ void TMrvDownloader::answeredWithoutLog()
     qCDebug(lcDownload).noquote() << "Reply without a log:" << words;
     if (m_eventsPhase) {
         // The readings stand on their own: a turned-down event request costs the events, not the download.
-        addNotice(tr("The station sent no event list (it said \"%1\"); the downloaded readings are kept.").arg(words));
+        addNotice(eventsRefusedNotice(words));
         onDownloadComplete(QString());
         return;
     }
@@ -334,11 +334,6 @@ void TMrvDownloader::answeredWithoutLog()
     if (message.isEmpty())
         message = tr("The station answered the log request without a log: %1").arg(words);
     endRefused(message);
-}
-
-void TMrvDownloader::addNotice(const QString &text)
-{
-    options->notice = options->notice.isEmpty() ? text : options->notice + QStringLiteral("\n\n") + text;
 }
 
 QString TMrvDownloader::formatDataLine(TReading &reading)

@@ -53,8 +53,6 @@ private:
     void finishPhase();
     // The reply ended without its compressed document: the download ends with the logger's words.
     void answeredWithoutLog();
-    // Adds a text for the user to what the download tells on completion.
-    void addNotice(const QString &text);
 
     TMrvInflater m_inflater;
     TPlovexmlDecoder m_decoder;

@@ -503,6 +503,16 @@ bool TStationDownloader::endIfRefused(const QString &line)
     return true;
 }
 
+QString TStationDownloader::eventsRefusedNotice(const QString &words)
+{
+    return tr("The station sent no event list (it said \"%1\"); the downloaded readings are kept.").arg(words);
+}
+
+void TStationDownloader::addNotice(const QString &text)
+{
+    options->notice = options->notice.isEmpty() ? text : options->notice + QStringLiteral("\n\n") + text;
+}
+
 void TStationDownloader::decodeTrailingFragment()
 {
     // A last line without its "\r\n" (or the padding of a last transfer block): decoded once as a line when it

@@ -132,6 +132,11 @@ protected:
     // A line that came before any reading: when it turns the log request down (refusalMessage), the download
     // ends so and true is returned.
     bool endIfRefused(const QString &line);
+    // What the user is told on completion when the station turned a download's event request down (its words):
+    // the readings stand on their own.
+    static QString eventsRefusedNotice(const QString &words);
+    // Adds a text for the user to what the download tells on completion (the options' notice).
+    void addNotice(const QString &text);
     // After the end of the reply: the bytes left in buffer hold no further "\r\n"; decode them as a last line.
     void decodeTrailingFragment();
 

@@ -484,6 +484,21 @@ private slots:
         QCOMPARE(m_scene->files(QStringLiteral("*.csv*")), QStringList());
     }
 
+    // A Pexar station that serves its data and then turns the event list down keeps the readings and says so.
+    void pexarEventListTurnedDownKeepsTheReadings()
+    {
+        m_scene->record.stationType = QStringLiteral("2850");
+        m_options.includeEvents = true;
+        TFedDownloader<TPexarDownloader> d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QVERIFY(d.begin(&m_options));
+        d.chunks << "03/04/2024,00:00:00,M1,1.5,V,G\r\n" + kEtx << "ERROR: no such file\r\n" + kEtx;
+        d.run(10);
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(m_options.dataPoints.size(), 1);
+        QVERIFY2(m_options.notice.contains(QStringLiteral("ERROR: no such file")), qPrintable(m_options.notice));
+    }
+
     void unparsedFormatKeepsLines()
     {
         m_options.parsingSupported = false;
