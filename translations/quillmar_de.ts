@@ -9437,6 +9437,17 @@ Der Support benötigt meist auch die Konfiguration der Station. Die Konfiguratio
             <numerusform>Die Ereignisliste der Station konnte nur teilweise gelesen werden (%n Ereignisse); die heruntergeladenen Messwerte bleiben erhalten.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The station&apos;s log could only be read in part (%n reading(s)); the readings read before the fault are kept.</source>
+        <translation>
+            <numerusform>Das Log der Station konnte nur teilweise gelesen werden (%n Messwert); die vor dem Fehler gelesenen Messwerte bleiben erhalten.</numerusform>
+            <numerusform>Das Log der Station konnte nur teilweise gelesen werden (%n Messwerte); die vor dem Fehler gelesenen Messwerte bleiben erhalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The station answered the log request without a log: %1</source>
+        <translation>Die Station hat die Log-Anfrage ohne Log beantwortet: %1</translation>
+    </message>
 </context>
 <context>
     <name>TMrvEditorPartners</name>
@@ -12457,6 +12468,18 @@ Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
     <message>
         <source>The link to the station was lost while the log was being downloaded.</source>
         <translation>Die Verbindung zur Station wurde während des Herunterladens des Protokolls unterbrochen.</translation>
+    </message>
+    <message>
+        <source>The station asks for a log-in before it sends its log (it said &quot;%1&quot;). Log in and download again.</source>
+        <translation>Die Station verlangt eine Anmeldung, bevor sie ihr Log sendet (sie sagte &quot;%1&quot;). Melden Sie sich an und laden Sie erneut herunter.</translation>
+    </message>
+    <message>
+        <source>The station turned the log request down: %1</source>
+        <translation>Die Station hat die Log-Anfrage abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The station sent no event list (it said &quot;%1&quot;); the downloaded readings are kept.</source>
+        <translation>Die Station hat keine Ereignisliste gesendet (sie sagte &quot;%1&quot;); die heruntergeladenen Messwerte bleiben erhalten.</translation>
     </message>
 </context>
 <context>

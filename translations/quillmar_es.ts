@@ -9437,6 +9437,17 @@ El soporte suele necesitar también la configuración de la estación. ¿Guardar
             <numerusform>La lista de eventos de la estación solo se pudo leer en parte (%n eventos); se conservan las lecturas descargadas.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The station&apos;s log could only be read in part (%n reading(s)); the readings read before the fault are kept.</source>
+        <translation>
+            <numerusform>El registro de la estación solo se pudo leer en parte (%n lectura); se conservan las lecturas leídas antes del fallo.</numerusform>
+            <numerusform>El registro de la estación solo se pudo leer en parte (%n lecturas); se conservan las lecturas leídas antes del fallo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The station answered the log request without a log: %1</source>
+        <translation>La estación respondió a la solicitud del registro sin registro: %1</translation>
+    </message>
 </context>
 <context>
     <name>TMrvEditorPartners</name>
@@ -12457,6 +12468,18 @@ No se grabó nada; la estación sigue ejecutando %2.</translation>
     <message>
         <source>The link to the station was lost while the log was being downloaded.</source>
         <translation>Se perdió la conexión con la estación mientras se descargaba el registro.</translation>
+    </message>
+    <message>
+        <source>The station asks for a log-in before it sends its log (it said &quot;%1&quot;). Log in and download again.</source>
+        <translation>La estación pide iniciar sesión antes de enviar su registro (dijo &quot;%1&quot;). Inicie sesión y vuelva a descargar.</translation>
+    </message>
+    <message>
+        <source>The station turned the log request down: %1</source>
+        <translation>La estación rechazó la solicitud del registro: %1</translation>
+    </message>
+    <message>
+        <source>The station sent no event list (it said &quot;%1&quot;); the downloaded readings are kept.</source>
+        <translation>La estación no envió ninguna lista de eventos (dijo &quot;%1&quot;); se conservan las lecturas descargadas.</translation>
     </message>
 </context>
 <context>

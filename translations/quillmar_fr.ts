@@ -9437,6 +9437,17 @@ Le support a généralement aussi besoin de la configuration de la station. Enre
             <numerusform>La liste des événements de la station n&apos;a pu être lue qu&apos;en partie (%n événements) ; les lectures téléchargées sont conservées.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The station&apos;s log could only be read in part (%n reading(s)); the readings read before the fault are kept.</source>
+        <translation>
+            <numerusform>Le journal de la station n&apos;a pu être lu qu&apos;en partie (%n lecture) ; les lectures lues avant le défaut sont conservées.</numerusform>
+            <numerusform>Le journal de la station n&apos;a pu être lu qu&apos;en partie (%n lectures) ; les lectures lues avant le défaut sont conservées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The station answered the log request without a log: %1</source>
+        <translation>La station a répondu à la demande du journal sans journal : %1</translation>
+    </message>
 </context>
 <context>
     <name>TMrvEditorPartners</name>
@@ -12457,6 +12468,18 @@ Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
     <message>
         <source>The link to the station was lost while the log was being downloaded.</source>
         <translation>La liaison avec la station a été perdue pendant le téléchargement du journal.</translation>
+    </message>
+    <message>
+        <source>The station asks for a log-in before it sends its log (it said &quot;%1&quot;). Log in and download again.</source>
+        <translation>La station demande une connexion avant d&apos;envoyer son journal (elle a dit &quot;%1&quot;). Connectez-vous et téléchargez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The station turned the log request down: %1</source>
+        <translation>La station a refusé la demande du journal : %1</translation>
+    </message>
+    <message>
+        <source>The station sent no event list (it said &quot;%1&quot;); the downloaded readings are kept.</source>
+        <translation>La station n&apos;a envoyé aucune liste d&apos;événements (elle a dit &quot;%1&quot;) ; les lectures téléchargées sont conservées.</translation>
     </message>
 </context>
 <context>

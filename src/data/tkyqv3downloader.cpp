@@ -44,11 +44,18 @@ bool TKyQv3Downloader::prepare(TDownloadOptions *opts, QString *errorText)
 
 QString TKyQv3Downloader::eventsHeaderLine() const
 {
-    const QString &sep = options->fieldSeparator;
-    QString line = options->separateDateTime ? QStringLiteral("Date") + sep + QStringLiteral("Time") + sep
-                                             : QStringLiteral("DateTime") + sep;
-    line += QStringLiteral("Label") + sep + QStringLiteral("Value") + sep;
-    if (!TDownloadOptions::isKyrexClassicType(TCmdClient::defaultRecord().stationType))
+    // The columns of the lines formatDataLine writes, in their order: the label leads in the legacy layout,
+    // and units are named only where the lines carry them.
+    const TDownloadOptions &o = *options;
+    const QString &sep = o.fieldSeparator;
+    const QString label = QStringLiteral("Label") + sep;
+    QString line = o.labelFirst ? label : QString();
+    line += o.separateDateTime ? QStringLiteral("Date") + sep + QStringLiteral("Time") + sep
+                               : QStringLiteral("DateTime") + sep;
+    if (!o.labelFirst)
+        line += label;
+    line += QStringLiteral("Value") + sep;
+    if (o.includeUnits)
         line += QStringLiteral("Units") + sep;
     return line + QStringLiteral("Quality") + lineEnd;
 }
@@ -153,7 +160,10 @@ void TKyQv3Downloader::onTimer()
 bool TKyQv3Downloader::decodeLine(QString &line, TReading &reading)
 {
     TDownloadOptions &o = *options;
+    const bool first = o.dataPoints.isEmpty() && o.events.isEmpty();
     if (!o.parsingSupported) {
+        if (first && endIfRefused(line))
+            return false;
         reading.value = line;
         appendReading(reading);
         return writeData(line + lineEnd);
@@ -169,7 +179,9 @@ bool TKyQv3Downloader::decodeLine(QString &line, TReading &reading)
         appendReading(reading);
         return writeData(line);
     }
-    if (!line.isEmpty() && o.includeHeader && o.dataPoints.isEmpty() && o.events.isEmpty()) {
+    if (first && endIfRefused(line))
+        return false;
+    if (!line.isEmpty() && o.includeHeader && first) {
         if (o.fieldSeparator != QLatin1String(","))
             line.replace(QLatin1Char(','), o.fieldSeparator);
         return writeData(line + lineEnd);

@@ -30,12 +30,11 @@ public:
     virtual void setLogMeasurementFormat(const QString &format) { Q_UNUSED(format) }
 
     // MRV: the station number (ten digits), station name, time-zone offset in minutes and first UUID of the
-    // reference setup (the setup as last exchanged with the station), and the station number of the working setup.
+    // reference setup (the setup as last exchanged with the station).
     virtual QString referenceStationNumber() const { return QStringLiteral("0000000001"); }
     virtual QString referenceStationName() const { return QString(); }
     virtual int referenceTimeZoneOffsetMinutes() const { return 0; }
     virtual QString referenceFirstUuid() const { return QString(); }
-    virtual QString workingStationNumber() const { return QStringLiteral("0000000001"); }
     // MRV: appends one reading per "Event" element of the station's event document; false on a malformed one.
     virtual bool parseEventsXml(const QString &text, QVector<TReading> &events) const;
 

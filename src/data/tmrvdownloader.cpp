@@ -103,6 +103,10 @@ void TMrvDownloader::onTimer()
         m_header.append(bytes);
         const int at = m_header.indexOf(kHeaderEnd);
         if (at < 0) {
+            if (m_header.endsWith(kDone)) {
+                answeredWithoutLog();
+                return;
+            }
             if (m_header.size() > kMaxHeaderBytes)
                 m_header = m_header.right(kHeaderEnd.size());
             return;
@@ -263,9 +267,12 @@ void TMrvDownloader::finishPhase()
             failDownload(tr("The station's log could not be read: %1").arg(m_decoder.errorText()));
             return;
         } else {
-            // What was read before the document turned bad stands: the download completes with it.
+            // What was read before the document turned bad stands: the download completes with it, and the user
+            // is told that the rest of the log could not be read.
             qCDebug(lcDownload) << "Log document unreadable after" << options->dataPoints.size()
                                 << "readings; completing with those";
+            addNotice(tr("The station's log could only be read in part (%n reading(s)); the readings read before "
+                         "the fault are kept.", nullptr, options->dataPoints.size()));
         }
         if (options->includeEvents) {
             m_eventsPhase = true;
@@ -296,12 +303,37 @@ void TMrvDownloader::finishPhase()
         // The events file keeps what the station sent.
         qCDebug(lcDownload) << "Event document unreadable; completing with the readings and"
                             << options->events.size() << "events read before the fault";
-        options->notice = options->events.isEmpty()
-                              ? tr("The station's event list could not be read; the downloaded readings are kept.")
-                              : tr("The station's event list could only be read in part (%n event(s)); the "
-                                   "downloaded readings are kept.", nullptr, options->events.size());
+        addNotice(options->events.isEmpty()
+                      ? tr("The station's event list could not be read; the downloaded readings are kept.")
+                      : tr("The station's event list could only be read in part (%n event(s)); the downloaded "
+                           "readings are kept.", nullptr, options->events.size()));
     }
     onDownloadComplete(QString());
+}
+
+void TMrvDownloader::answeredWithoutLog()
+{
+    // The reply ended before any compressed document: the logger turned the request down (or has nothing to
+    // send), which its last line says; waiting on would only end in a timeout that hides its words.
+    QString words;
+    const QStringList lines = QString::fromUtf8(m_header.left(m_header.size() - kDone.size())).split(QLatin1Char('\n'));
+    for (int i = lines.size() - 1; i >= 0 && words.isEmpty(); --i) {
+        const QString line = lines.at(i).trimmed();
+        if (line != lastCommand() && line != QLatin1String(">"))
+            words = line;
+    }
+    m_header.clear();
+    qCDebug(lcDownload).noquote() << "Reply without a log:" << words;
+    if (m_eventsPhase) {
+        // The readings stand on their own: a turned-down event request costs the events, not the download.
+        addNotice(eventsRefusedNotice(words));
+        onDownloadComplete(QString());
+        return;
+    }
+    QString message = refusalMessage(words);
+    if (message.isEmpty())
+        message = tr("The station answered the log request without a log: %1").arg(words);
+    endRefused(message);
 }
 
 QString TMrvDownloader::formatDataLine(TReading &reading)
@@ -312,7 +344,8 @@ QString TMrvDownloader::formatDataLine(TReading &reading)
     QString line;
     if (!o.optionalColumnText.isEmpty())
         line += csvField(o.optionalColumnText, sep) + sep;
-    line += csvField(m_stationId, sep) + sep;
+    // The station the reading came from, by the id its document gave it.
+    line += csvField(reading.stationId.isEmpty() ? m_stationId : reading.stationId, sep) + sep;
     const QString date = dateText(reading.timestamp);
     const QString time = timeText(reading.timestamp);
     if (o.separateDateTime)

@@ -51,6 +51,8 @@ private:
     void passOn(const QByteArray &text);
     void takeDecoded();
     void finishPhase();
+    // The reply ended without its compressed document: the download ends with the logger's words.
+    void answeredWithoutLog();
 
     TMrvInflater m_inflater;
     TPlovexmlDecoder m_decoder;

@@ -85,7 +85,6 @@ void TMRVSaveFile::initiate(const QString &outputFilePath, const TDownloadTable 
         return;
     }
     const TLogStationInfo &info = TLogStationInfo::of(m_station);
-    m_workingNumber = info.workingStationNumber();
     m_referenceNumber = info.referenceStationNumber();
     m_referenceName = info.referenceStationName();
     m_timeZoneMinutes = info.referenceTimeZoneOffsetMinutes();
@@ -129,8 +128,6 @@ bool TMRVSaveFile::writeCsv(QIODevice &out)
         appendCsvField(prefix, o.optionalColumnText, sep);
         prefix += sep;
     }
-    appendCsvField(prefix, m_workingNumber, sep);
-    prefix += sep;
     const TTimestampFormat dateFormat(o.dateFormat);
     const TTimestampFormat timeFormat(o.timeFormat);
     const QVector<TReading> &readings = o.dataPoints;
@@ -141,6 +138,10 @@ bool TMRVSaveFile::writeCsv(QIODevice &out)
     for (int i = 0; i < readings.size() && !isCancelRequested(); ++i) {
         const TReading &r = readings.at(i);
         text += prefix;
+        // The station the reading came from, by the id its document gave it, as in the MIS and ZRXP files: a
+        // station number edited in the program's setup and not yet sent is no station's number for this data.
+        appendCsvField(text, r.stationId.isEmpty() ? m_referenceNumber : r.stationId, sep);
+        text += sep;
         stamp.resize(0);
         dateFormat.appendTo(stamp, r.timestamp);
         if (o.separateDateTime) {

@@ -65,7 +65,6 @@ private:
     const TDownloadTable *m_model = nullptr;
     MRVSaveFileFormat m_format = mis;
     // The station's setups as the write began (read in the main thread).
-    QString m_workingNumber;
     QString m_referenceNumber;
     QString m_referenceName;
     int m_timeZoneMinutes = 0;

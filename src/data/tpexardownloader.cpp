@@ -16,6 +16,7 @@ TPexarDownloader::TPexarDownloader(QObject *parent)
 bool TPexarDownloader::prepare(TDownloadOptions *opts, QString *errorText)
 {
     m_eventsPhase = false;
+    m_eventsDecoded = false;
     return TStationDownloader::prepare(opts, errorText);
 }
 
@@ -95,10 +96,18 @@ void TPexarDownloader::onTimer()
 bool TPexarDownloader::decodeLine(QString &line, TReading &reading)
 {
     if (!station->parseDataLine(line, reading, -1, -1)) {
+        if (m_eventsPhase && !m_eventsDecoded && !refusalMessage(line).isEmpty()) {
+            // The event list turned down costs the events, not the readings already downloaded.
+            addNotice(eventsRefusedNotice(line.trimmed()));
+            return false;
+        }
+        if (options->dataPoints.isEmpty() && options->events.isEmpty() && endIfRefused(line))
+            return false;
         qCDebug(lcDownload).noquote() << "Failed decoding line:" << line;
         return false;
     }
     reading.isEvent = m_eventsPhase;
+    m_eventsDecoded = m_eventsDecoded || m_eventsPhase;
     line = formatDataLine(reading);
     if (reading.isEvent && options->separateDataAndEvents && eventsFile.isOpen()) {
         appendEvent(reading);

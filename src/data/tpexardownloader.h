@@ -29,4 +29,6 @@ private:
     QString commandFor(const QString &file) const;
 
     bool m_eventsPhase = false;
+    // A line of the event list has been decoded: what follows is no answer to the request.
+    bool m_eventsDecoded = false;
 };

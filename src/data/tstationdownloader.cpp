@@ -476,6 +476,43 @@ void TStationDownloader::receive()
     }
 }
 
+QString TStationDownloader::refusalMessage(const QString &line)
+{
+    const QString words = line.trimmed();
+    if (TCmdClient::isLoginPrompt(words))
+        return tr("The station asks for a log-in before it sends its log (it said \"%1\"). Log in and download "
+                  "again.").arg(words);
+    if (words.startsWith(QLatin1String("ERROR"), Qt::CaseInsensitive)
+        || words.startsWith(QLatin1String("Unknown command"), Qt::CaseInsensitive))
+        return tr("The station turned the log request down: %1").arg(words);
+    return QString();
+}
+
+void TStationDownloader::endRefused(const QString &message)
+{
+    qCDebug(lcDownload).noquote() << "Log request turned down:" << message;
+    endWithFailure(Ending::Error, message, false, false);
+}
+
+bool TStationDownloader::endIfRefused(const QString &line)
+{
+    const QString message = refusalMessage(line);
+    if (message.isEmpty())
+        return false;
+    endRefused(message);
+    return true;
+}
+
+QString TStationDownloader::eventsRefusedNotice(const QString &words)
+{
+    return tr("The station sent no event list (it said \"%1\"); the downloaded readings are kept.").arg(words);
+}
+
+void TStationDownloader::addNotice(const QString &text)
+{
+    options->notice = options->notice.isEmpty() ? text : options->notice + QStringLiteral("\n\n") + text;
+}
+
 void TStationDownloader::decodeTrailingFragment()
 {
     // A last line without its "\r\n" (or the padding of a last transfer block): decoded once as a line when it

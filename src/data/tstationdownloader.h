@@ -123,6 +123,20 @@ protected:
     // Ends the download with error because of something found here (a write failure, a corrupt reply): the
     // station is told to stop sending first, since its reply is still running.
     void failDownload(const QString &text);
+    // The user's message when a reply line that came before any reading is the station turning the log request
+    // down: a refusal ("ERROR", an unknown command) or a log-in prompt, which the log command meets outside the
+    // command client's log-in since its reply is read here. Empty for any other line.
+    static QString refusalMessage(const QString &line);
+    // Ends the download with error for a request the station turned down: its reply has ended, nothing is owed.
+    void endRefused(const QString &message);
+    // A line that came before any reading: when it turns the log request down (refusalMessage), the download
+    // ends so and true is returned.
+    bool endIfRefused(const QString &line);
+    // What the user is told on completion when the station turned a download's event request down (its words):
+    // the readings stand on their own.
+    static QString eventsRefusedNotice(const QString &words);
+    // Adds a text for the user to what the download tells on completion (the options' notice).
+    void addNotice(const QString &text);
     // After the end of the reply: the bytes left in buffer hold no further "\r\n"; decode them as a last line.
     void decodeTrailingFragment();
 

@@ -46,8 +46,19 @@ void TXYModemDownloader::onTimer()
         return;
     if (etx + 1 < m_beforeEtx.size())
         qCDebug(lcDownload) << "Ignored" << m_beforeEtx.size() - etx - 1 << "bytes after the station's ETX";
+    const QStringList said = QString::fromUtf8(m_beforeEtx.left(etx)).split(QLatin1Char('\n'));
     m_beforeEtx.clear();
     replyStartPending = false;
+    // Words of the station's own besides the echo of the command: a refusal or a log-in prompt, which no
+    // transfer follows.
+    for (const QString &line : said) {
+        const QString words = line.trimmed();
+        if (!words.isEmpty() && words != lastCommand()) {
+            if (endIfRefused(words))
+                return;
+            break;
+        }
+    }
 
     pollTimer.stop();
     disconnect(cmdClient, SIGNAL(error(QString)), this, SLOT(onDownloadError(QString)));

@@ -309,6 +309,12 @@ QString TCmdClient::decodeReply(const QByteArray &bytes)
     return text;
 }
 
+bool TCmdClient::isLoginPrompt(const QString &reply)
+{
+    return startsWithCi(reply, QStringLiteral("Password Required")) || startsWithCi(reply, QStringLiteral("Failed to Log In"))
+        || startsWithCi(reply, QStringLiteral("Enter Password")) || reply.startsWith(QLatin1String("Access denied"));
+}
+
 bool TCmdClient::isLoginCommand(const QString &command)
 {
     return startsWithCi(command, QStringLiteral("!LOGIN="));

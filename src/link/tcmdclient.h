@@ -229,6 +229,9 @@ public:
     // The command text as it may appear in a log line.
     static QString loggableCommand(const QString &command, bool bStoreCommand);
     static bool isLoginCommand(const QString &command);
+    // Whether a reply is a station's log-in prompt: it asks for the password ("Password Required", "Enter
+    // Password", in any letter case) or turns the one given down ("Failed to Log In"; "Access denied" as written).
+    static bool isLoginPrompt(const QString &reply);
 
     static bool isCommandModeType(const QString &stationType);
     static bool isMrvType(const QString &stationType);

@@ -143,7 +143,6 @@ public:
     QString referenceStationName() const override { return m_reference.system.name; }
     int referenceTimeZoneOffsetMinutes() const override { return m_reference.system.timezone; }
     QString referenceFirstUuid() const override { return m_reference.system.uuids.value(0); }
-    QString workingStationNumber() const override { return m_working.system.number; }
 
     // --- Current data and events ------------------------------------------------------------------------
     // Appends one reading per value element of a current-data reply (TPlovexmlDecoder, CurrentData mode); true

@@ -3,6 +3,8 @@
 #include "tfakelogserver.h"
 #include "tfeddownloader.h"
 #include "tkyqv3downloader.h"
+#include "tpexardownloader.h"
+#include "txymodemdownloader.h"
 #include "tdownloadscene.h"
 #include "tmessageguard.h"
 
@@ -59,6 +61,39 @@ class TestTKyQv3Downloader : public QObject
     QByteArray framed(const TFakeLogServer::LogSpec &spec, const QString &command)
     {
         return command.toLatin1() + "\r\n" + kEtx + TFakeLogServer::logText(spec, false, true, false) + kEtx;
+    }
+
+    // Downloads the lines with header and events asked for, the events classified by the downloader; whether it
+    // completed.
+    bool downloadWithHeaderAndEvents(const QByteArray &lines)
+    {
+        m_options.includeHeader = true;
+        m_options.includeEvents = true;
+        m_scene->station->version = 800; // classifies events itself
+        m_scene->station->revision = 1;
+        TFedText d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        if (!d.begin(&m_options))
+            return false;
+        d.chunks << kEtx + lines + kEtx;
+        d.run(10);
+        return complete.count() == 1;
+    }
+
+    // Runs a download of the family on the reply; the one error's text (or what came instead).
+    template <typename Family>
+    QString refusedWith(const QByteArray &reply, int *completes)
+    {
+        TFedDownloader<Family> d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QSignalSpy error(&d, &TStationDownloader::error);
+        if (!d.begin(&m_options))
+            return QStringLiteral("not begun");
+        d.chunks << reply;
+        d.run(10);
+        *completes = complete.count();
+        return error.count() == 1 ? error.first().first().toString()
+                                  : QStringLiteral("%1 errors").arg(error.count());
     }
 
 private slots:
@@ -309,24 +344,52 @@ private slots:
         QFETCH(bool, separate);
         QFETCH(bool, flag);
         QFETCH(QString, sep);
-        m_options.includeHeader = true;
-        m_options.includeEvents = true;
         m_options.separateDataAndEvents = separate;
         m_options.flagEvents = flag;
         m_options.fieldSeparator = sep;
-        m_scene->station->version = 800; // classifies events itself
-        m_scene->station->revision = 1;
-        TFedText d;
-        QSignalSpy complete(&d, &TStationDownloader::complete);
-        QVERIFY(d.begin(&m_options));
-        d.chunks << kEtx + "Date,Time,Label,Value,Units,Quality\r\n03/04/2024,00:00:00,M1,1.5,V,G\r\n"
-                           "03/04/2024,00:01:00,EVENT,Power on,V,G\r\n" + kEtx;
-        d.run(10);
-        QCOMPARE(complete.count(), 1);
+        QVERIFY(downloadWithHeaderAndEvents("Date,Time,Label,Value,Units,Quality\r\n03/04/2024,00:00:00,M1,1.5,V,G\r\n"
+                                            "03/04/2024,00:01:00,EVENT,Power on,V,G\r\n"));
         QTEST(readFile(m_options.dataFileName), "data");
         QTEST(readFile(m_options.eventsFileName), "events");
         QCOMPARE(m_options.dataPoints.size() + m_options.events.size(), 2);
         QCOMPARE(m_options.events.size(), separate ? 1 : 0);
+    }
+
+    // The events file's header names the columns its lines have, in their order, whatever the layout.
+    void eventsHeaderNamesTheColumns_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("labelFirst");
+        QTest::addColumn<bool>("units");
+        QTest::addColumn<bool>("separate");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("standard") << "Quavon QV3-1" << false << true << true
+                                  << "Date,Time,Label,Value,Units,Quality" << "03/04/2024,00:01:00,EVENT,Power on,,G";
+        QTest::newRow("one date-time column") << "Kyrex 500" << false << true << false
+                                              << "DateTime,Label,Value,Units,Quality"
+                                              << "03/04/2024 00:01:00,EVENT,Power on,,G";
+        QTest::newRow("legacy: label first, no units") << "Quavon QV3-SDI" << true << false << true
+                                                       << "Label,Date,Time,Value,Quality"
+                                                       << "EVENT,03/04/2024,00:01:00,Power on,G";
+        QTest::newRow("classic Kyrex: no units") << "GPRSVane" << false << false << true
+                                                 << "Date,Time,Label,Value,Quality"
+                                                 << "03/04/2024,00:01:00,EVENT,Power on,G";
+    }
+    void eventsHeaderNamesTheColumns()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, labelFirst);
+        QFETCH(bool, units);
+        QFETCH(bool, separate);
+        m_scene->record.stationType = type;
+        m_options.labelFirst = labelFirst;
+        m_options.includeUnits = units;
+        m_options.separateDateTime = separate;
+        QVERIFY(downloadWithHeaderAndEvents("03/04/2024,00:01:00,EVENT,Power on,V,G\r\n"));
+        QFETCH(QString, header);
+        QFETCH(QString, line);
+        QCOMPARE(readFile(m_options.eventsFileName), header + "\r\n" + line + "\r\n");
     }
 
     // Station-flagged events (",!E") are recognised by the station; the downloader then classifies nothing.
@@ -367,6 +430,73 @@ private slots:
         d.run(10);
         QCOMPARE(readFile(m_options.dataFileName), QStringLiteral("03/04/2024,00:00:00,M1,1.5,,G\r\n"));
         QUILLMAR_VERIFY_NO_WARNINGS(guard);
+    }
+
+    // A station that turns the log request down, or asks for a log-in (the log command's reply is read here, not
+    // by the command client's log-in), ends the download with its words: never "complete" with no data, and the
+    // refusal is never written as the station's header line or kept as a line of the log.
+    void refusalEndsTheDownload_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<bool>("parsing");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("ymodem");
+        const QByteArray echo = "!LOG 03/04/2024 00:00:00 03/10/2024 23:59:59 NY NH NE\r\n";
+        QTest::newRow("ERROR inside the frame") << "Quavon QV3-1" << false << true
+                                                << kEtx + "ERROR: Invalid option\r\n" + kEtx
+                                                << "turned the log request down: ERROR: Invalid option" << false;
+        QTest::newRow("unknown command, no start marker") << "Kyrex" << false << true
+                                                          << echo + "Unknown command\r\n" + kEtx
+                                                          << "turned the log request down: Unknown command" << false;
+        QTest::newRow("log-in prompt, header asked for") << "Kyrex 500" << true << true
+                                                         << QByteArray("Password Required\r\n") + kEtx
+                                                         << "asks for a log-in before it sends its log" << false;
+        QTest::newRow("refusal of a log that is not parsed") << "GPRSVane" << false << false
+                                                             << kEtx + "ERROR\r\n" + kEtx
+                                                             << "turned the log request down: ERROR" << false;
+        QTest::newRow("Pexar") << "3740" << false << true << QByteArray("ERROR: no such file\r\n") + kEtx
+                               << "turned the log request down: ERROR: no such file" << false;
+        QTest::newRow("YModem: refused before the transfer") << "Quavon QV3-XMTR" << false << true
+                                                             << QByteArray("!LOG 03/04/2024 00:00:00 03/10/2024 "
+                                                                           "23:59:59 NH NE\r\nERROR: Busy\r\n") + kEtx
+                                                             << "turned the log request down: ERROR: Busy" << true;
+    }
+    void refusalEndsTheDownload()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, header);
+        QFETCH(bool, parsing);
+        QFETCH(QByteArray, reply);
+        m_scene->record.stationType = type;
+        m_options.includeHeader = header;
+        m_options.parsingSupported = parsing;
+        QFETCH(bool, ymodem);
+        int completes = 0;
+        const QString text = ymodem ? refusedWith<TXYModemDownloader>(reply, &completes)
+                             : TDownloadOptions::isPexarType(type) ? refusedWith<TPexarDownloader>(reply, &completes)
+                                                                   : refusedWith<TKyQv3Downloader>(reply, &completes);
+        QCOMPARE(completes, 0);
+        QFETCH(QString, message);
+        QVERIFY2(text.contains(message), qPrintable(text));
+        QVERIFY(m_options.dataPoints.isEmpty());
+        QCOMPARE(m_scene->files(QStringLiteral("*.csv*")), QStringList());
+    }
+
+    // A Pexar station that serves its data and then turns the event list down keeps the readings and says so.
+    void pexarEventListTurnedDownKeepsTheReadings()
+    {
+        m_scene->record.stationType = QStringLiteral("2850");
+        m_options.includeEvents = true;
+        TFedDownloader<TPexarDownloader> d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QVERIFY(d.begin(&m_options));
+        d.chunks << "03/04/2024,00:00:00,M1,1.5,V,G\r\n" + kEtx << "ERROR: no such file\r\n" + kEtx;
+        d.run(10);
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(m_options.dataPoints.size(), 1);
+        QVERIFY2(m_options.notice.contains(QStringLiteral("ERROR: no such file")), qPrintable(m_options.notice));
     }
 
     void unparsedFormatKeepsLines()

@@ -233,8 +233,8 @@ private slots:
                  qPrintable(text));
     }
 
-    // A document that turns unreadable after readings were decoded completes with those readings; the rest of
-    // the reply is received (the events follow) but not decoded.
+    // A document that turns unreadable after readings were decoded completes with those readings and says so;
+    // the rest of the reply is received (the events follow) but not decoded.
     void badDocumentCompletesWithWhatWasRead_data()
     {
         QTest::addColumn<QByteArray>("from");
@@ -274,6 +274,9 @@ private slots:
         QCOMPARE(got(m_options.dataPoints), expected(m_spec).mid(0, m_options.dataPoints.size()));
         QCOMPARE(m_options.events.size(), 2);
         QVERIFY(!m_options.incomplete);
+        QVERIFY2(m_options.notice.contains(QStringLiteral("log could only be read in part"))
+                     && m_options.notice.contains(QString::number(m_options.dataPoints.size())),
+                 qPrintable(m_options.notice));
     }
 
     void eventsPhase()
@@ -519,6 +522,63 @@ private slots:
             QVERIFY2(TIndependentReaders::xmlWellFormed(options.dataFileName, &why), qPrintable(why));
             QVERIFY2(TIndependentReaders::xmlWellFormed(options.eventsFileName, &why), qPrintable(why));
         }
+    }
+
+    // A reply that ends without a compressed document is the logger's answer in words: the download ends with
+    // them at once instead of waiting for a timeout; for the event list it costs the events only.
+    void replyWithoutLog_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refusal") << QByteArray("!data plovexml getzip 20000101000000 20990101000000\r\n"
+                                               "ERROR: invalid span") + kDone
+                                 << "turned the log request down: ERROR: invalid span";
+        QTest::newRow("other words") << QByteArray("no log memory\r\n>") + kDone
+                                     << "answered the log request without a log: no log memory";
+    }
+    void replyWithoutLog()
+    {
+        QFETCH(QByteArray, reply);
+        TFedMrv d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QSignalSpy error(&d, &TStationDownloader::error);
+        QVERIFY(d.begin(&m_options));
+        d.chunks << reply;
+        d.run(5);
+        QCOMPARE(complete.count(), 0);
+        QCOMPARE(error.count(), 1);
+        QFETCH(QString, message);
+        QVERIFY2(error.first().first().toString().contains(message), qPrintable(error.first().first().toString()));
+        QCOMPARE(m_scene->files(QStringLiteral("*.pvl*")), QStringList());
+    }
+    void eventListTurnedDownKeepsTheReadings()
+    {
+        m_options.includeEvents = true;
+        TFedMrv d;
+        QSignalSpy complete(&d, &TStationDownloader::complete);
+        QVERIFY(d.begin(&m_options));
+        d.chunks << compressedReply() + kDone << QByteArray() << QByteArray()
+                 << QByteArray("ERROR: no events") + kDone;
+        d.run(20);
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(got(m_options.dataPoints), expected(m_spec));
+        QVERIFY2(m_options.notice.contains(QStringLiteral("ERROR: no events")), qPrintable(m_options.notice));
+    }
+
+    // A data line names the station the reading came from, by the id its document gave it.
+    void dataLineNamesTheReadingsStation()
+    {
+        TFedMrv d;
+        QVERIFY(d.begin(&m_options));
+        TReading r;
+        r.name = QStringLiteral("0001");
+        r.label = QStringLiteral("Stage");
+        r.value = QStringLiteral("1.5");
+        r.units = QStringLiteral("m");
+        r.quality = QStringLiteral("G");
+        r.timestamp = QDateTime(QDate(2024, 3, 4), QTime(6, 0), Qt::UTC);
+        r.stationId = QStringLiteral("0000000555"); // the reference setup says 0000000777
+        QCOMPARE(d.formatDataLine(r), QStringLiteral("0000000555,03/04/2024,06:00:00,0001,1.5,m,G\r\n"));
     }
 
     // The logger serves the span asked for: of a log from 3 to 13 March, "Past week" (4 to 10 March) brings

@@ -98,7 +98,6 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_station.reset(new TLogTestStation);
         m_station->referenceNumber = QStringLiteral("0000012345");
-        m_station->workingNumber = QStringLiteral("0000099999");
         m_station->referenceName = QStringLiteral("Weir Über");
         TDownloadContext::setStationSource([this] { return m_station.get(); });
         TFakeWriteProgress::install();
@@ -115,6 +114,8 @@ private slots:
         useFormats(QStringLiteral(","), QStringLiteral("."), QString(), true, true);
     }
 
+    // The station column names the station each reading came from (its own id, as the MIS and ZRXP files do),
+    // never a station number edited in the program's setup and not yet sent.
     void csvLines_data()
     {
         QTest::addColumn<QString>("sep");
@@ -125,19 +126,19 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("comma, point, header") << "," << "." << "" << true << true
             << "Station ID,Date,Time,Label,Value,Units,Quality\r\n"
-               "0000099999,2024/03/04,00:10:00,001,12.5,mm,G\r\n"
-               "0000099999,2024/03/04,00:20:00,001,[17],mm,B\r\n";
+               "0000012345,2024/03/04,00:10:00,001,12.5,mm,G\r\n"
+               "0000012345,2024/03/04,00:20:00,001,[17],mm,B\r\n";
         QTest::newRow("semicolon, decimal comma, error value") << ";" << "," << "---" << true << true
             << "Station ID;Date;Time;Label;Value;Units;Quality\r\n"
-               "0000099999;2024/03/04;00:10:00;001;12,5;mm;G\r\n"
-               "0000099999;2024/03/04;00:20:00;001;---;mm;B\r\n";
+               "0000012345;2024/03/04;00:10:00;001;12,5;mm;G\r\n"
+               "0000012345;2024/03/04;00:20:00;001;---;mm;B\r\n";
         QTest::newRow("no header, one date-time column") << "\t" << "." << "NAN" << false << false
-            << "0000099999\t2024/03/04 00:10:00\t001\t12.5\tmm\tG\r\n"
-               "0000099999\t2024/03/04 00:20:00\t001\tNAN\tmm\tB\r\n";
+            << "0000012345\t2024/03/04 00:10:00\t001\t12.5\tmm\tG\r\n"
+               "0000012345\t2024/03/04 00:20:00\t001\tNAN\tmm\tB\r\n";
         QTest::newRow("space separator quotes the date-time") << " " << "," << "" << true << false
             << "Station ID DateTime Label Value Units Quality\r\n"
-               "0000099999 \"2024/03/04 00:10:00\" 001 12,5 mm G\r\n"
-               "0000099999 \"2024/03/04 00:20:00\" 001 [17] mm B\r\n";
+               "0000012345 \"2024/03/04 00:10:00\" 001 12,5 mm G\r\n"
+               "0000012345 \"2024/03/04 00:20:00\" 001 [17] mm B\r\n";
     }
     void csvLines()
     {
@@ -160,7 +161,7 @@ private slots:
         QVERIFY2(read, qPrintable(why));
         QCOMPARE(rows.size(), header ? 3 : 2);
         const QStringList last = rows.last();
-        QCOMPARE(last.value(0), QStringLiteral("0000099999"));
+        QCOMPARE(last.value(0), QStringLiteral("0000012345"));
         QCOMPARE(last.value(separate ? 4 : 3), error.isEmpty() ? QStringLiteral("[17]") : error);
     }
 
@@ -183,10 +184,10 @@ private slots:
         QVERIFY2(read, qPrintable(why));
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.at(0), (QStringList{"Optional", "Station ID", "Date", "Time", "Label", "Value", "Units", "Quality"}));
-        QCOMPARE(rows.at(1), (QStringList{"Site, \"7\"", "0000099999", "2024/03/04", "00:10:00", "Stage, upstream",
+        QCOMPARE(rows.at(1), (QStringList{"Site, \"7\"", "0000012345", "2024/03/04", "00:10:00", "Stage, upstream",
                                           "1.5", "m\"3", "G"}));
         // Characters outside Latin-1 become "?".
-        QCOMPARE(rows.at(2), (QStringList{"Site, \"7\"", "0000099999", "2024/03/04", "00:10:00", "Line\r\nbreak",
+        QCOMPARE(rows.at(2), (QStringList{"Site, \"7\"", "0000012345", "2024/03/04", "00:10:00", "Line\r\nbreak",
                                           "2.5", "?uro", "G"}));
     }
 

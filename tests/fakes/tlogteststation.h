@@ -32,7 +32,6 @@ public:
     QString referenceStationName() const override { return referenceName; }
     int referenceTimeZoneOffsetMinutes() const override { return timeZoneMinutes; }
     QString referenceFirstUuid() const override { return uuid; }
-    QString workingStationNumber() const override { return workingNumber; }
     bool parseEventsXml(const QString &text, QVector<TReading> &events) const override;
 
     QStringList ids;
@@ -48,7 +47,6 @@ public:
     QString referenceName;
     int timeZoneMinutes = 0;
     QString uuid;
-    QString workingNumber = QStringLiteral("0000000001");
     int prepareCalls = 0;
     QString logFormat;
 };
