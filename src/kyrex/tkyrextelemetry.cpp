@@ -534,9 +534,15 @@ void TKyrexTelemetry::initiateSendSMS(QString phoneNumber)
     send(QStringLiteral("!TXNOW SMS ") + phoneNumber, tr("Sending SMS..."), SLOT(onSendSMSComplete(QString)));
 }
 
-void TKyrexTelemetry::onSendSMSComplete(QString)
+void TKyrexTelemetry::onSendSMSComplete(QString result)
 {
     m_cmdClient->disconnectReceivers();
+    // A station that turned the request down sends no SMS: its words are told, not a request sent.
+    const QString refusal = TDeviceView::rebootRefusal(result);
+    if (!refusal.isEmpty()) {
+        messageBox(refusal, TMessageDlg::ErrorIcon, tr("OK"));
+        return;
+    }
     readStatusLater(kSmsStatusDelayMs);
     messageBox(tr("SMS request for %1 sent to station").arg(m_smsPhoneNumber), TMessageDlg::InformationIcon,
                tr("OK"));

@@ -332,28 +332,43 @@ private slots:
         QVERIFY(m_dlg->shown().first().text.startsWith("Message check has been requested."));
     }
 
-    // A station that turns the check down has requested nothing: its words are told as an error.
-    void messageCheckRefused_data()
+    // A station that turns a request down (the message check, the SMS with its address) has requested
+    // nothing: its words are told as an error, and no notice says the request went out.
+    void requestRefused_data()
     {
+        QTest::addColumn<bool>("sms");
+        QTest::addColumn<QByteArray>("command");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("words");
-        QTest::newRow("error") << QByteArray("ERROR: Modem off\r\n") << "ERROR: Modem off";
-        QTest::newRow("unknown command") << QByteArray("Unknown command\r\n") << "Unknown command";
+        QTest::newRow("check, error") << false << QByteArray("!TXMSG") << QByteArray("ERROR: Modem off\r\n")
+                                      << "ERROR: Modem off";
+        QTest::newRow("check, unknown command") << false << QByteArray("!TXMSG") << QByteArray("Unknown command\r\n")
+                                                << "Unknown command";
+        QTest::newRow("sms, error") << true << QByteArray("!TXNOW SMS +123") << QByteArray("ERROR: No SIM\r\n")
+                                    << "ERROR: No SIM";
+        QTest::newRow("sms, unknown command")
+            << true << QByteArray("!TXNOW SMS +123") << QByteArray("Unknown command\r\n") << "Unknown command";
     }
-    void messageCheckRefused()
+    void requestRefused()
     {
+        QFETCH(bool, sms);
+        QFETCH(QByteArray, command);
         QFETCH(QByteArray, reply);
         QFETCH(QString, words);
         TKyrexTelemetry *t = open();
         QVERIFY(t);
-        m_kyrex.telemetryReplies.insert("!TXMSG", reply);
+        m_kyrex.telemetryReplies.insert(command, reply);
         m_dlg->script({TScriptedMessageDlg::Accept});
-        t->initiateMessageCheck();
+        if (sms)
+            t->initiateSendSMS(QStringLiteral("+123"));
+        else
+            t->initiateMessageCheck();
         QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 10000);
         QCOMPARE(m_dlg->shown().first().text, words);
         QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
-        QTest::qWait(100);
-        QCOMPARE(commands(), QStringList{"!TXMSG"});
+        QTest::qWait(300);
+        QCOMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(commands(), QStringList{QString::fromLatin1(command)});
     }
 
     void listenAndClear()
