@@ -146,11 +146,15 @@ void TQV3DeviceView::verifyStationSubType()
         return;
     }
     // The sequence waits for the answer; "No" leaves the page (link closed, menu and title given back, then
-    // exitDeviceView()) with the selected type unchanged.
-    messageBox(tr("Station type \"%1\" conflicts with reported type of \"%2\"! Update station type to match?")
-                   .arg(selected, m_reportedStationType),
-               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(fixupStationType()), this,
-               SLOT(leaveDeviceView()));
+    // exitDeviceView()) with the selected type unchanged. A question that cannot be shown would leave the sequence
+    // waiting for ever: it ends there.
+    const bool shown = messageBox(
+        tr("Station type \"%1\" conflicts with reported type of \"%2\"! Update station type to match?")
+            .arg(selected, m_reportedStationType),
+        TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(fixupStationType()), this,
+        SLOT(leaveDeviceView()));
+    if (!shown)
+        endConnectSequence();
 }
 
 void TQV3DeviceView::fixupStationType()

@@ -337,6 +337,20 @@ private slots:
         QVERIFY(!commands().contains(QStringLiteral("!SETUP NONDEFAULT")));
     }
 
+    // The type question cannot be shown while another message is on screen: the sequence ends there, so the
+    // page does not wait for ever on an answer that cannot come; the selected type stays.
+    void fixupQuestionNotShown()
+    {
+        m_dlg->setVisible(true);
+        open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3 Lite"));
+        QVERIFY(sequenceEnded());
+        QVERIFY(commands().contains(QStringLiteral("!LAST")));
+        QVERIFY(shownTexts().isEmpty());
+        QCOMPARE(m_model->currentStation().stationType, QStringLiteral("Quavon QV3-1"));
+        QVERIFY(!commands().contains(QStringLiteral("!SETUP NONDEFAULT")));
+        m_dlg->setVisible(false);
+    }
+
     // --- Scripts tab and firmware ------------------------------------------------------------------------------
 
     // A QV3-1 whose firmware has no scripts loses the tab; after an upgrade to one with scripts it comes back
