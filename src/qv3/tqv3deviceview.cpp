@@ -171,17 +171,14 @@ void TQV3DeviceView::fixupStationType()
     } else if (newType == kQv3Xmtr) {
         m_tabMgr->remove(tr("Measurements"));
     }
-    if (oldType == kQv3Lite) {
-        if (!hasTab(tr("Scripts")))
-            insertScriptsTab(5);
-    } else if (newType == kQv3Lite) {
-        m_tabMgr->remove(tr("Scripts"));
-    }
 
     TStationSettingsModel *model = stationModel();
     const QString image = record().imageSource;
     if (model)
         model->setStationType(newType);
+    // Scripts follow the new type and the firmware the station reported, as at a version change: a Lite that is
+    // a logger on firmware without scripts has no Scripts tab either.
+    followScriptsSupport();
     emit statusChanged();
     qCDebug(lcQv3View) << "Changed station type from " << oldType << ", to " << newType;
     // Only the type's own picture follows the type; one the user chose stays.
@@ -192,19 +189,24 @@ void TQV3DeviceView::fixupStationType()
     checkReportedStationName();
 }
 
-void TQV3DeviceView::onVersionChanged()
+void TQV3DeviceView::followScriptsSupport()
 {
     const QString type = stationType();
-    if (type == kKyrex500 || TQV3::isQv3Type(type)) {
-        const bool hasScripts = hasTab(tr("Scripts"));
-        const bool supports = m_qv3->supportsScripts();
-        if (!hasScripts && supports) {
-            // indexOf gives the end of the list for a title it lacks.
-            insertScriptsTab(m_tabMgr->indexOf(tr("Other Setup")));
-        } else if (hasScripts && !supports) {
-            m_tabMgr->remove(tr("Scripts"));
-        }
+    if (type != kKyrex500 && !TQV3::isQv3Type(type))
+        return;
+    const bool hasScripts = hasTab(tr("Scripts"));
+    const bool supports = m_qv3->supportsScripts();
+    if (!hasScripts && supports) {
+        // indexOf gives the end of the list for a title it lacks.
+        insertScriptsTab(m_tabMgr->indexOf(tr("Other Setup")));
+    } else if (hasScripts && !supports) {
+        m_tabMgr->remove(tr("Scripts"));
     }
+}
+
+void TQV3DeviceView::onVersionChanged()
+{
+    followScriptsSupport();
     m_qv3->refreshSetupState();
     // A version stored without the page's own version read (an upgrade whose version check failed, say) must
     // not leave the upgrade offer of the version before.

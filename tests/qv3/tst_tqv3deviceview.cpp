@@ -337,6 +337,29 @@ private slots:
         QVERIFY(!commands().contains(QStringLiteral("!SETUP NONDEFAULT")));
     }
 
+    // The fix-up's Scripts tab follows the firmware as the version change does: a Lite that is a logger whose
+    // firmware has no scripts gets none; one whose firmware has them gets it before "Other Setup".
+    void fixupFromLiteFollowsFirmware_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<bool>("scripts");
+        QTest::newRow("no scripts") << QByteArray("8.10 revision 2400") << false;
+        QTest::newRow("scripts") << QByteArray("8.28 revision 3432") << true;
+    }
+    void fixupFromLiteFollowsFirmware()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(bool, scripts);
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        open(QStringLiteral("Quavon QV3-Lite"), versionOf("Quavon 3 Logger", firmware));
+        QVERIFY(!titles().contains(QStringLiteral("Scripts")));
+        QVERIFY(sequenceEnded());
+        QCOMPARE(m_model->currentStation().stationType, QStringLiteral("Quavon QV3-1"));
+        QCOMPARE(titles().contains(QStringLiteral("Scripts")), scripts);
+        if (scripts)
+            QCOMPARE(titles().indexOf(QStringLiteral("Scripts")), titles().indexOf(QStringLiteral("Other Setup")) - 1);
+    }
+
     // The type question cannot be shown while another message is on screen: the sequence ends there, so the
     // page does not wait for ever on an answer that cannot come; the selected type stays.
     void fixupQuestionNotShown()
