@@ -83,9 +83,11 @@ private slots:
         QTest::addColumn<QString>("recording");
         QTest::addColumn<QString>("bottom");
 
+        // No status yet, or none came (a status read that failed): the count is not known, and nothing says
+        // the measurements are disabled.
         QTest::newRow("before the first status")
-            << true << "-" << QByteArray() << false << "Measurements enabled: 0/16" << 0 << "Recording since: "
-            << "All measurements are disabled";
+            << true << "-" << QByteArray() << false << "Measurements enabled: ?/16" << -1 << "Recording since: "
+            << "";
         QTest::newRow("16 active") << true << "Recording = On\r\n16 Meas Active\r\n" << QByteArray() << false
                                    << "Measurements enabled: 16/16" << 16 << "Recording since: " << "";
         QTest::newRow("10 active") << true << "Recording = On\r\n10 Meas Active\r\n" << QByteArray() << false

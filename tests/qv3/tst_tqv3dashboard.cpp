@@ -94,9 +94,11 @@ private slots:
         QTest::addColumn<QString>("recording");
         QTest::addColumn<QString>("bottom");
 
+        // No status yet, or none came (a status read that failed): the count is not known, and nothing says
+        // the measurements are disabled.
         QTest::newRow("before the first status")
-            << true << "-" << QByteArray() << false << "Measurements enabled: 0/32" << 0 << "Recording since: "
-            << "All measurements are disabled";
+            << true << "-" << QByteArray() << false << "Measurements enabled: ?/32" << -1 << "Recording since: "
+            << "";
         QTest::newRow("recording off, lower case")
             << true << "Recording = off\r\n10 Meas Active\r\nRecording since\t2023/12/01 00:00:00\r\n" << QByteArray()
             << false << "Measurements enabled: 10/32" << 10 << "Recording since: RECORDING OFF" << "";
