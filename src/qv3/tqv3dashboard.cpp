@@ -22,6 +22,8 @@ TQV3Dashboard::TQV3Dashboard(QQuickItem *parent)
     if (m_deviceView) {
         connect(m_deviceView, &TDeviceView::statusChanged, this, &TQV3Dashboard::statusChanged);
         connect(m_deviceView, &TDeviceView::txStatusChanged, this, &TQV3Dashboard::statusChanged);
+        // The name shown and the bottom line follow the link: they are read again when it comes up or goes down.
+        connect(m_deviceView, &TDeviceView::ioConnectedChanged, this, &TQV3Dashboard::statusChanged);
         connect(m_deviceView, &TDeviceView::setupLoaded, this, [this] { onSetupChanged(); });
         connect(m_deviceView, &TDeviceView::setupChanged, this, &TQV3Dashboard::onSetupChanged);
     }

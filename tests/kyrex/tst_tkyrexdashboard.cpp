@@ -160,12 +160,33 @@ private slots:
         TKyrexDashboard dashboard;
         QSignalSpy changed(&dashboard, &TQV3Dashboard::statusChanged);
         m_page->refreshStatus();
-        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, 10000);
-        QCOMPARE(dashboard.stationName(), QStringLiteral("Creek 4"));
+        // The link coming up is told too: the status has come when the station's name shows.
+        QTRY_COMPARE_WITH_TIMEOUT(dashboard.stationName(), QStringLiteral("Creek 4"), 10000);
+        QVERIFY(changed.count() >= 1);
         QCOMPARE(dashboard.measurementsEnabled(), QStringLiteral("Measurements enabled: 2/16"));
         QVERIFY(dashboard.batteryStatus().startsWith(QLatin1String("Battery voltage: ")));
         QVERIFY(dashboard.transmitStatus().contains(QLatin1String("GPRS")));
         QCOMPARE(dashboard.measurementsStatus(), QString());
+    }
+
+    // The texts that follow the link (the name shown, the bottom line) are read again when the link comes up
+    // and when it goes down, not only with the next status.
+    void followsTheLink()
+    {
+        m_context->setConnectOffline(true);
+        QSignalSpy loaded(m_page.get(), &TDeviceView::setupLoaded);
+        m_page->complete();
+        QVERIFY(loaded.count() > 0 || loaded.wait(10000));
+        TKyrexDashboard dashboard;
+        QCOMPARE(dashboard.measurementsStatus(), QStringLiteral("Connect to station to see current status"));
+        QSignalSpy changed(&dashboard, &TQV3Dashboard::statusChanged);
+        QVERIFY(connectLink());
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, 10000);
+        QCOMPARE(dashboard.measurementsStatus(), QString());
+        changed.clear();
+        emit m_io->disconnect();
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, 10000);
+        QCOMPARE(dashboard.measurementsStatus(), QStringLiteral("Connect to station to see current status"));
     }
 
     // ---- Rename --------------------------------------------------------------------------------------------

@@ -197,8 +197,10 @@ private slots:
         TQV3Dashboard dashboard;
         QSignalSpy changed(&dashboard, &TQV3Dashboard::statusChanged);
         m_page->refreshStatus();
-        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 2, 10000); // status, then transmission status
-        QCOMPARE(dashboard.stationName(), QStringLiteral("Weir 7"));
+        // The status, then the transmission status (the link coming up is told too): the status has come when
+        // the station's name shows.
+        QTRY_COMPARE_WITH_TIMEOUT(dashboard.stationName(), QStringLiteral("Weir 7"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 2, 10000);
         // The station counts the measurements its setup has on.
         QCOMPARE(dashboard.measurementsEnabled(), QStringLiteral("Measurements enabled: 2/32"));
         QCOMPARE(dashboard.alarmStatus(), QStringLiteral("Alarm status: Normal"));
