@@ -46,6 +46,8 @@ TQV3DeviceView::TQV3DeviceView(QQuickItem *parent, TQV3 *station)
 {
     addTabs();
     m_setupConnection = connect(this, &TDeviceView::setupChanged, this, &TQV3DeviceView::onSetupLoaded);
+    // A setup sent or received is told as a change of the sync state only.
+    m_syncConnection = connect(this, &TDeviceView::syncChanged, this, &TQV3DeviceView::onSetupLoaded);
     m_versionConnection = connect(this, &TDeviceView::versionChanged, this, &TQV3DeviceView::onVersionChanged);
     // The name shown in the header is the setup's: a setup adopted or imported may bring another.
     connect(this, &TDeviceView::setupChanged, this, &TDeviceView::stationNameChanged);
@@ -54,6 +56,7 @@ TQV3DeviceView::TQV3DeviceView(QQuickItem *parent, TQV3 *station)
 TQV3DeviceView::~TQV3DeviceView()
 {
     disconnect(m_setupConnection);
+    disconnect(m_syncConnection);
     disconnect(m_versionConnection);
 }
 
@@ -216,7 +219,8 @@ void TQV3DeviceView::onVersionChanged()
 
 void TQV3DeviceView::onSetupLoaded()
 {
-    m_qv3->logFormat = m_qv3->setup->value(QStringLiteral("LOG MEASUREMENT FORMAT"));
+    // The station writes its log lines in the format it holds: an edit not yet sent changes nothing there.
+    m_qv3->logFormat = m_qv3->setup->stationValue(QStringLiteral("LOG MEASUREMENT FORMAT"));
 }
 
 // ============================================================================================ failsafe

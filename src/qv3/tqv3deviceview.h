@@ -78,5 +78,6 @@ private:
     TQV3 *m_qv3 = nullptr;
     QString m_reportedStationType;
     QMetaObject::Connection m_setupConnection;
+    QMetaObject::Connection m_syncConnection;
     QMetaObject::Connection m_versionConnection;
 };

@@ -187,6 +187,25 @@ private slots:
     }
 
     // "!NEXT" that times out ends the sequence in the framework's handler: the current data is never asked for.
+    // Log lines are written in the format the station holds: an edit of the format not yet sent does not change
+    // how they are read.
+    void logFormatIsTheStations()
+    {
+        TQV3TestPage *page = open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3"));
+        QVERIFY(sequenceEnded());
+        TQV3 *qv3 = page->qv3();
+        QCOMPARE(qv3->logFormat, QStringLiteral("<LABEL>,<VALUE>"));
+        QVERIFY(qv3->setSetupValue(QStringLiteral("LOG MEASUREMENT FORMAT"), QString()));
+        emit page->setupChanged(false);
+        QVERIFY(qv3->isSetupChanged());
+        QCOMPARE(qv3->logFormat, QStringLiteral("<LABEL>,<VALUE>"));
+        QVERIFY(!qv3->isStandardLogFormat());
+        // Sent, the station holds the standard format again, and its lines are read so.
+        page->setReceivedSetup(QByteArrayLiteral("!STATION NAME=Weir 7\r\n!RECORDING=On\r\n"));
+        QCOMPARE(qv3->logFormat, QString());
+        QVERIFY(qv3->isStandardLogFormat());
+    }
+
     void nextTimesFailureStopsSequence()
     {
         m_station->addReply("!NEXT", silent());
