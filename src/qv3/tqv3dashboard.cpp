@@ -45,7 +45,10 @@ QString TQV3Dashboard::stationName() const
 {
     if (!m_station)
         return QString();
-    return isConnected() ? m_station->reportedStationName : m_station->getStationName();
+    // Connected, the name is the one the station reports; until its status has said one, the setup's.
+    if (isConnected() && !m_station->reportedStationName.isEmpty())
+        return m_station->reportedStationName;
+    return m_station->getStationName();
 }
 
 QString TQV3Dashboard::stationNamePending() const

@@ -160,10 +160,11 @@ private slots:
         TKyrexDashboard dashboard;
         QSignalSpy changed(&dashboard, &TQV3Dashboard::statusChanged);
         m_page->refreshStatus();
-        // The link coming up is told too: the status has come when the station's name shows.
-        QTRY_COMPARE_WITH_TIMEOUT(dashboard.stationName(), QStringLiteral("Creek 4"), 10000);
+        // The link coming up is told too: the status has come when the count it reports shows.
+        QTRY_COMPARE_WITH_TIMEOUT(dashboard.measurementsEnabled(), QStringLiteral("Measurements enabled: 2/16"),
+                                  10000);
         QVERIFY(changed.count() >= 1);
-        QCOMPARE(dashboard.measurementsEnabled(), QStringLiteral("Measurements enabled: 2/16"));
+        QCOMPARE(dashboard.stationName(), QStringLiteral("Creek 4"));
         QVERIFY(dashboard.batteryStatus().startsWith(QLatin1String("Battery voltage: ")));
         QVERIFY(dashboard.transmitStatus().contains(QLatin1String("GPRS")));
         QCOMPARE(dashboard.measurementsStatus(), QString());
@@ -183,6 +184,10 @@ private slots:
         QVERIFY(connectLink());
         QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, 10000);
         QCOMPARE(dashboard.measurementsStatus(), QString());
+        // No status has named the station yet: the setup's name shows, not an empty one.
+        QVERIFY(kyrex()->reportedStationName.isEmpty());
+        QVERIFY(!kyrex()->getStationName().isEmpty());
+        QCOMPARE(dashboard.stationName(), kyrex()->getStationName());
         changed.clear();
         emit m_io->disconnect();
         QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, 10000);

@@ -152,7 +152,9 @@ private slots:
         QTEST(dashboard.recordingSince(), "recording");
         QTEST(dashboard.measurementsStatus(), "bottom");
         if (status == QLatin1String("-")) {
-            QCOMPARE(dashboard.stationName(), QString());
+            // No status has named the station yet: the setup's name shows, not an empty one.
+            QVERIFY(!qv3()->getStationName().isEmpty());
+            QCOMPARE(dashboard.stationName(), qv3()->getStationName());
             QCOMPARE(dashboard.alarmStatus(), QStringLiteral("Alarm status: Unknown"));
             QCOMPARE(dashboard.stationTime(), QStringLiteral("Station time: "));
         }
@@ -198,9 +200,11 @@ private slots:
         QSignalSpy changed(&dashboard, &TQV3Dashboard::statusChanged);
         m_page->refreshStatus();
         // The status, then the transmission status (the link coming up is told too): the status has come when
-        // the station's name shows.
-        QTRY_COMPARE_WITH_TIMEOUT(dashboard.stationName(), QStringLiteral("Weir 7"), 10000);
+        // the count it reports shows.
+        QTRY_COMPARE_WITH_TIMEOUT(dashboard.measurementsEnabled(), QStringLiteral("Measurements enabled: 2/32"),
+                                  10000);
         QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 2, 10000);
+        QCOMPARE(dashboard.stationName(), QStringLiteral("Weir 7"));
         // The station counts the measurements its setup has on.
         QCOMPARE(dashboard.measurementsEnabled(), QStringLiteral("Measurements enabled: 2/32"));
         QCOMPARE(dashboard.alarmStatus(), QStringLiteral("Alarm status: Normal"));
