@@ -380,6 +380,17 @@ void TKyrexTelemetry::readStatusLater(int ms)
     QTimer::singleShot(ms, this, &TKyrexTelemetry::initiateGetTelemetryStatus);
 }
 
+// A station that turns a command down has done nothing: the user hears its words, not silence or a notice that
+// the request went out.
+bool TKyrexTelemetry::toldRefusal(const QString &reply)
+{
+    const QString refusal = TDeviceView::rebootRefusal(reply);
+    if (refusal.isEmpty())
+        return false;
+    messageBox(refusal, TMessageDlg::ErrorIcon, tr("OK"));
+    return true;
+}
+
 void TKyrexTelemetry::onCommandTimeout(QString result)
 {
     qCDebug(lcKyrexTelemetry).noquote() << result;
@@ -431,10 +442,12 @@ void TKyrexTelemetry::initiateTransmitNow()
     send(QStringLiteral("!TXNOW"), tr("Transmitting now..."), SLOT(onTransmitNowComplete(QString)));
 }
 
-void TKyrexTelemetry::onTransmitNowComplete(QString)
+void TKyrexTelemetry::onTransmitNowComplete(QString result)
 {
     qCDebug(lcKyrexTelemetry) << "Transmit now complete";
     m_cmdClient->disconnectReceivers();
+    if (toldRefusal(result))
+        return;
     readStatusLater(kStatusDelayMs);
 }
 
@@ -449,10 +462,12 @@ void TKyrexTelemetry::initiateListenNow()
     send(QStringLiteral("!TXLISTEN 3600"), tr("Listening now..."), SLOT(onListenNowComplete(QString)));
 }
 
-void TKyrexTelemetry::onListenNowComplete(QString)
+void TKyrexTelemetry::onListenNowComplete(QString result)
 {
     qCDebug(lcKyrexTelemetry) << "Listen now complete";
     m_cmdClient->disconnectReceivers();
+    if (toldRefusal(result))
+        return;
     readStatusLater(kStatusDelayMs);
 }
 
@@ -465,12 +480,8 @@ void TKyrexTelemetry::onMessageCheckComplete(QString result)
 {
     qCDebug(lcKyrexTelemetry) << "Message check complete";
     m_cmdClient->disconnectReceivers();
-    // A station that turned the command down has requested nothing: its words are told instead.
-    const QString refusal = TDeviceView::rebootRefusal(result);
-    if (!refusal.isEmpty()) {
-        messageBox(refusal, TMessageDlg::ErrorIcon, tr("OK"));
+    if (toldRefusal(result))
         return;
-    }
     messageBox(tr("Message check has been requested. Please press Refresh later to see any received messages."),
                TMessageDlg::WarningIcon, tr("OK"), QString(), QString(), this,
                SLOT(initiateGetTelemetryStatus()));
@@ -512,9 +523,11 @@ void TKyrexTelemetry::initiateClearCounts()
     send(QStringLiteral("!STATUS 0"), tr("Clearing counts..."), SLOT(onClearCountsComplete(QString)));
 }
 
-void TKyrexTelemetry::onClearCountsComplete(QString)
+void TKyrexTelemetry::onClearCountsComplete(QString result)
 {
     m_cmdClient->disconnectReceivers();
+    if (toldRefusal(result))
+        return;
     readStatusLater(kStatusDelayMs);
 }
 
@@ -534,9 +547,11 @@ void TKyrexTelemetry::initiateSendSMS(QString phoneNumber)
     send(QStringLiteral("!TXNOW SMS ") + phoneNumber, tr("Sending SMS..."), SLOT(onSendSMSComplete(QString)));
 }
 
-void TKyrexTelemetry::onSendSMSComplete(QString)
+void TKyrexTelemetry::onSendSMSComplete(QString result)
 {
     m_cmdClient->disconnectReceivers();
+    if (toldRefusal(result))
+        return;
     readStatusLater(kSmsStatusDelayMs);
     messageBox(tr("SMS request for %1 sent to station").arg(m_smsPhoneNumber), TMessageDlg::InformationIcon,
                tr("OK"));

@@ -228,6 +228,8 @@ private:
     QString stationType() const;
     void send(const QString &command, const QString &statusText, const char *completeSlot);
     void readStatusLater(int ms);
+    // A reply in which the station turns the command down: its words are shown and true comes back.
+    bool toldRefusal(const QString &reply);
 
     TKyrex *m_station = nullptr; // not owned
     QPointer<TDeviceView> m_deviceView;

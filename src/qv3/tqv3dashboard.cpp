@@ -22,6 +22,8 @@ TQV3Dashboard::TQV3Dashboard(QQuickItem *parent)
     if (m_deviceView) {
         connect(m_deviceView, &TDeviceView::statusChanged, this, &TQV3Dashboard::statusChanged);
         connect(m_deviceView, &TDeviceView::txStatusChanged, this, &TQV3Dashboard::statusChanged);
+        // The name shown and the bottom line follow the link: they are read again when it comes up or goes down.
+        connect(m_deviceView, &TDeviceView::ioConnectedChanged, this, &TQV3Dashboard::statusChanged);
         connect(m_deviceView, &TDeviceView::setupLoaded, this, [this] { onSetupChanged(); });
         connect(m_deviceView, &TDeviceView::setupChanged, this, &TQV3Dashboard::onSetupChanged);
     }
@@ -43,7 +45,10 @@ QString TQV3Dashboard::stationName() const
 {
     if (!m_station)
         return QString();
-    return isConnected() ? m_station->reportedStationName : m_station->getStationName();
+    // Connected, the name is the one the station reports; until its status has said one, the setup's.
+    if (isConnected() && !m_station->reportedStationName.isEmpty())
+        return m_station->reportedStationName;
+    return m_station->getStationName();
 }
 
 QString TQV3Dashboard::stationNamePending() const

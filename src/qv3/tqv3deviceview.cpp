@@ -46,6 +46,8 @@ TQV3DeviceView::TQV3DeviceView(QQuickItem *parent, TQV3 *station)
 {
     addTabs();
     m_setupConnection = connect(this, &TDeviceView::setupChanged, this, &TQV3DeviceView::onSetupLoaded);
+    // A setup sent or received is told as a change of the sync state only.
+    m_syncConnection = connect(this, &TDeviceView::syncChanged, this, &TQV3DeviceView::onSetupLoaded);
     m_versionConnection = connect(this, &TDeviceView::versionChanged, this, &TQV3DeviceView::onVersionChanged);
     // The name shown in the header is the setup's: a setup adopted or imported may bring another.
     connect(this, &TDeviceView::setupChanged, this, &TDeviceView::stationNameChanged);
@@ -54,6 +56,7 @@ TQV3DeviceView::TQV3DeviceView(QQuickItem *parent, TQV3 *station)
 TQV3DeviceView::~TQV3DeviceView()
 {
     disconnect(m_setupConnection);
+    disconnect(m_syncConnection);
     disconnect(m_versionConnection);
 }
 
@@ -146,11 +149,15 @@ void TQV3DeviceView::verifyStationSubType()
         return;
     }
     // The sequence waits for the answer; "No" leaves the page (link closed, menu and title given back, then
-    // exitDeviceView()) with the selected type unchanged.
-    messageBox(tr("Station type \"%1\" conflicts with reported type of \"%2\"! Update station type to match?")
-                   .arg(selected, m_reportedStationType),
-               TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(fixupStationType()), this,
-               SLOT(leaveDeviceView()));
+    // exitDeviceView()) with the selected type unchanged. A question that cannot be shown would leave the sequence
+    // waiting for ever: it ends there.
+    const bool shown = messageBox(
+        tr("Station type \"%1\" conflicts with reported type of \"%2\"! Update station type to match?")
+            .arg(selected, m_reportedStationType),
+        TMessageDlg::WarningIcon, tr("Yes"), tr("No"), QString(), this, SLOT(fixupStationType()), this,
+        SLOT(leaveDeviceView()));
+    if (!shown)
+        endConnectSequence();
 }
 
 void TQV3DeviceView::fixupStationType()
@@ -167,17 +174,14 @@ void TQV3DeviceView::fixupStationType()
     } else if (newType == kQv3Xmtr) {
         m_tabMgr->remove(tr("Measurements"));
     }
-    if (oldType == kQv3Lite) {
-        if (!hasTab(tr("Scripts")))
-            insertScriptsTab(5);
-    } else if (newType == kQv3Lite) {
-        m_tabMgr->remove(tr("Scripts"));
-    }
 
     TStationSettingsModel *model = stationModel();
     const QString image = record().imageSource;
     if (model)
         model->setStationType(newType);
+    // Scripts follow the new type and the firmware the station reported, as at a version change: a Lite that is
+    // a logger on firmware without scripts has no Scripts tab either.
+    followScriptsSupport();
     emit statusChanged();
     qCDebug(lcQv3View) << "Changed station type from " << oldType << ", to " << newType;
     // Only the type's own picture follows the type; one the user chose stays.
@@ -188,19 +192,24 @@ void TQV3DeviceView::fixupStationType()
     checkReportedStationName();
 }
 
-void TQV3DeviceView::onVersionChanged()
+void TQV3DeviceView::followScriptsSupport()
 {
     const QString type = stationType();
-    if (type == kKyrex500 || TQV3::isQv3Type(type)) {
-        const bool hasScripts = hasTab(tr("Scripts"));
-        const bool supports = m_qv3->supportsScripts();
-        if (!hasScripts && supports) {
-            // indexOf gives the end of the list for a title it lacks.
-            insertScriptsTab(m_tabMgr->indexOf(tr("Other Setup")));
-        } else if (hasScripts && !supports) {
-            m_tabMgr->remove(tr("Scripts"));
-        }
+    if (type != kKyrex500 && !TQV3::isQv3Type(type))
+        return;
+    const bool hasScripts = hasTab(tr("Scripts"));
+    const bool supports = m_qv3->supportsScripts();
+    if (!hasScripts && supports) {
+        // indexOf gives the end of the list for a title it lacks.
+        insertScriptsTab(m_tabMgr->indexOf(tr("Other Setup")));
+    } else if (hasScripts && !supports) {
+        m_tabMgr->remove(tr("Scripts"));
     }
+}
+
+void TQV3DeviceView::onVersionChanged()
+{
+    followScriptsSupport();
     m_qv3->refreshSetupState();
     // A version stored without the page's own version read (an upgrade whose version check failed, say) must
     // not leave the upgrade offer of the version before.
@@ -210,7 +219,8 @@ void TQV3DeviceView::onVersionChanged()
 
 void TQV3DeviceView::onSetupLoaded()
 {
-    m_qv3->logFormat = m_qv3->setup->value(QStringLiteral("LOG MEASUREMENT FORMAT"));
+    // The station writes its log lines in the format it holds: an edit not yet sent changes nothing there.
+    m_qv3->logFormat = m_qv3->setup->stationValue(QStringLiteral("LOG MEASUREMENT FORMAT"));
 }
 
 // ============================================================================================ failsafe

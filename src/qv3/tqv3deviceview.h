@@ -71,10 +71,13 @@ private:
     // The rows of the tab table, by title.
     void insertMeasurementsTab(int index);
     void insertScriptsTab(int index);
+    // Adds or removes the Scripts tab by the selected type and the firmware the station reported.
+    void followScriptsSupport();
     bool hasTab(const QString &title) const;
 
     TQV3 *m_qv3 = nullptr;
     QString m_reportedStationType;
     QMetaObject::Connection m_setupConnection;
+    QMetaObject::Connection m_syncConnection;
     QMetaObject::Connection m_versionConnection;
 };

@@ -137,7 +137,7 @@ public:
     QDateTime stationTime;         // station clock at the last status
     qint64 clockOffset = 0;        // seconds, phone time minus station time
     QDateTime recordingSince;
-    int measurementsEnabled = 0;   // -1 while unknown
+    int measurementsEnabled = -1;  // -1 while unknown: before any status, or one that gave no count
     QString alarmStatus;
     QString batteryStatus;
     QString batteryUnderLoadStatus;

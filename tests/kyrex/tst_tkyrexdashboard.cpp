@@ -83,9 +83,11 @@ private slots:
         QTest::addColumn<QString>("recording");
         QTest::addColumn<QString>("bottom");
 
+        // No status yet, or none came (a status read that failed): the count is not known, and nothing says
+        // the measurements are disabled.
         QTest::newRow("before the first status")
-            << true << "-" << QByteArray() << false << "Measurements enabled: 0/16" << 0 << "Recording since: "
-            << "All measurements are disabled";
+            << true << "-" << QByteArray() << false << "Measurements enabled: ?/16" << -1 << "Recording since: "
+            << "";
         QTest::newRow("16 active") << true << "Recording = On\r\n16 Meas Active\r\n" << QByteArray() << false
                                    << "Measurements enabled: 16/16" << 16 << "Recording since: " << "";
         QTest::newRow("10 active") << true << "Recording = On\r\n10 Meas Active\r\n" << QByteArray() << false
@@ -158,12 +160,38 @@ private slots:
         TKyrexDashboard dashboard;
         QSignalSpy changed(&dashboard, &TQV3Dashboard::statusChanged);
         m_page->refreshStatus();
-        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, 10000);
+        // The link coming up is told too: the status has come when the count it reports shows.
+        QTRY_COMPARE_WITH_TIMEOUT(dashboard.measurementsEnabled(), QStringLiteral("Measurements enabled: 2/16"),
+                                  10000);
+        QVERIFY(changed.count() >= 1);
         QCOMPARE(dashboard.stationName(), QStringLiteral("Creek 4"));
-        QCOMPARE(dashboard.measurementsEnabled(), QStringLiteral("Measurements enabled: 2/16"));
         QVERIFY(dashboard.batteryStatus().startsWith(QLatin1String("Battery voltage: ")));
         QVERIFY(dashboard.transmitStatus().contains(QLatin1String("GPRS")));
         QCOMPARE(dashboard.measurementsStatus(), QString());
+    }
+
+    // The texts that follow the link (the name shown, the bottom line) are read again when the link comes up
+    // and when it goes down, not only with the next status.
+    void followsTheLink()
+    {
+        m_context->setConnectOffline(true);
+        QSignalSpy loaded(m_page.get(), &TDeviceView::setupLoaded);
+        m_page->complete();
+        QVERIFY(loaded.count() > 0 || loaded.wait(10000));
+        TKyrexDashboard dashboard;
+        QCOMPARE(dashboard.measurementsStatus(), QStringLiteral("Connect to station to see current status"));
+        QSignalSpy changed(&dashboard, &TQV3Dashboard::statusChanged);
+        QVERIFY(connectLink());
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, 10000);
+        QCOMPARE(dashboard.measurementsStatus(), QString());
+        // No status has named the station yet: the setup's name shows, not an empty one.
+        QVERIFY(kyrex()->reportedStationName.isEmpty());
+        QVERIFY(!kyrex()->getStationName().isEmpty());
+        QCOMPARE(dashboard.stationName(), kyrex()->getStationName());
+        changed.clear();
+        emit m_io->disconnect();
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, 10000);
+        QCOMPARE(dashboard.measurementsStatus(), QStringLiteral("Connect to station to see current status"));
     }
 
     // ---- Rename --------------------------------------------------------------------------------------------

@@ -332,28 +332,53 @@ private slots:
         QVERIFY(m_dlg->shown().first().text.startsWith("Message check has been requested."));
     }
 
-    // A station that turns the check down has requested nothing: its words are told as an error.
-    void messageCheckRefused_data()
+    // A station that turns a command down (a transmission, listening, a message check, clearing the counts, the
+    // SMS with its address) has done nothing: its words are told as an error, and neither a notice that the
+    // request went out nor a status read follows.
+    void requestRefused_data()
     {
+        QTest::addColumn<QByteArray>("command");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("words");
-        QTest::newRow("error") << QByteArray("ERROR: Modem off\r\n") << "ERROR: Modem off";
-        QTest::newRow("unknown command") << QByteArray("Unknown command\r\n") << "Unknown command";
+        QTest::newRow("check, error") << QByteArray("!TXMSG") << QByteArray("ERROR: Modem off\r\n")
+                                      << "ERROR: Modem off";
+        QTest::newRow("check, unknown command") << QByteArray("!TXMSG") << QByteArray("Unknown command\r\n")
+                                                << "Unknown command";
+        QTest::newRow("sms, error") << QByteArray("!TXNOW SMS +123") << QByteArray("ERROR: No SIM\r\n")
+                                    << "ERROR: No SIM";
+        QTest::newRow("sms, unknown command")
+            << QByteArray("!TXNOW SMS +123") << QByteArray("Unknown command\r\n") << "Unknown command";
+        QTest::newRow("transmit now") << QByteArray("!TXNOW") << QByteArray("ERROR: Tx disabled\r\n")
+                                      << "ERROR: Tx disabled";
+        QTest::newRow("listen now") << QByteArray("!TXLISTEN 3600") << QByteArray("Unknown command\r\n")
+                                    << "Unknown command";
+        QTest::newRow("clear counts") << QByteArray("!STATUS 0") << QByteArray("ERROR\r\n") << "ERROR";
     }
-    void messageCheckRefused()
+    void requestRefused()
     {
+        QFETCH(QByteArray, command);
         QFETCH(QByteArray, reply);
         QFETCH(QString, words);
         TKyrexTelemetry *t = open();
         QVERIFY(t);
-        m_kyrex.telemetryReplies.insert("!TXMSG", reply);
+        m_kyrex.telemetryReplies.insert(command, reply);
         m_dlg->script({TScriptedMessageDlg::Accept});
-        t->initiateMessageCheck();
+        if (command == "!TXNOW SMS +123")
+            t->initiateSendSMS(QStringLiteral("+123"));
+        else if (command == "!TXMSG")
+            t->initiateMessageCheck();
+        else if (command == "!TXNOW")
+            t->initiateTransmitNow();
+        else if (command == "!TXLISTEN 3600")
+            t->initiateListenNow();
+        else
+            t->initiateClearCounts();
         QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 10000);
         QCOMPARE(m_dlg->shown().first().text, words);
         QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
-        QTest::qWait(100);
-        QCOMPARE(commands(), QStringList{"!TXMSG"});
+        QTest::qWait(300);
+        QCOMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(commands(), QStringList{QString::fromLatin1(command)});
     }
 
     void listenAndClear()

@@ -94,9 +94,11 @@ private slots:
         QTest::addColumn<QString>("recording");
         QTest::addColumn<QString>("bottom");
 
+        // No status yet, or none came (a status read that failed): the count is not known, and nothing says
+        // the measurements are disabled.
         QTest::newRow("before the first status")
-            << true << "-" << QByteArray() << false << "Measurements enabled: 0/32" << 0 << "Recording since: "
-            << "All measurements are disabled";
+            << true << "-" << QByteArray() << false << "Measurements enabled: ?/32" << -1 << "Recording since: "
+            << "";
         QTest::newRow("recording off, lower case")
             << true << "Recording = off\r\n10 Meas Active\r\nRecording since\t2023/12/01 00:00:00\r\n" << QByteArray()
             << false << "Measurements enabled: 10/32" << 10 << "Recording since: RECORDING OFF" << "";
@@ -150,7 +152,9 @@ private slots:
         QTEST(dashboard.recordingSince(), "recording");
         QTEST(dashboard.measurementsStatus(), "bottom");
         if (status == QLatin1String("-")) {
-            QCOMPARE(dashboard.stationName(), QString());
+            // No status has named the station yet: the setup's name shows, not an empty one.
+            QVERIFY(!qv3()->getStationName().isEmpty());
+            QCOMPARE(dashboard.stationName(), qv3()->getStationName());
             QCOMPARE(dashboard.alarmStatus(), QStringLiteral("Alarm status: Unknown"));
             QCOMPARE(dashboard.stationTime(), QStringLiteral("Station time: "));
         }
@@ -195,7 +199,11 @@ private slots:
         TQV3Dashboard dashboard;
         QSignalSpy changed(&dashboard, &TQV3Dashboard::statusChanged);
         m_page->refreshStatus();
-        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 2, 10000); // status, then transmission status
+        // The status, then the transmission status (the link coming up is told too): the status has come when
+        // the count it reports shows.
+        QTRY_COMPARE_WITH_TIMEOUT(dashboard.measurementsEnabled(), QStringLiteral("Measurements enabled: 2/32"),
+                                  10000);
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 2, 10000);
         QCOMPARE(dashboard.stationName(), QStringLiteral("Weir 7"));
         // The station counts the measurements its setup has on.
         QCOMPARE(dashboard.measurementsEnabled(), QStringLiteral("Measurements enabled: 2/32"));

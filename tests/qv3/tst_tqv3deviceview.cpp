@@ -187,6 +187,25 @@ private slots:
     }
 
     // "!NEXT" that times out ends the sequence in the framework's handler: the current data is never asked for.
+    // Log lines are written in the format the station holds: an edit of the format not yet sent does not change
+    // how they are read.
+    void logFormatIsTheStations()
+    {
+        TQV3TestPage *page = open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3"));
+        QVERIFY(sequenceEnded());
+        TQV3 *qv3 = page->qv3();
+        QCOMPARE(qv3->logFormat, QStringLiteral("<LABEL>,<VALUE>"));
+        QVERIFY(qv3->setSetupValue(QStringLiteral("LOG MEASUREMENT FORMAT"), QString()));
+        emit page->setupChanged(false);
+        QVERIFY(qv3->isSetupChanged());
+        QCOMPARE(qv3->logFormat, QStringLiteral("<LABEL>,<VALUE>"));
+        QVERIFY(!qv3->isStandardLogFormat());
+        // Sent, the station holds the standard format again, and its lines are read so.
+        page->setReceivedSetup(QByteArrayLiteral("!STATION NAME=Weir 7\r\n!RECORDING=On\r\n"));
+        QCOMPARE(qv3->logFormat, QString());
+        QVERIFY(qv3->isStandardLogFormat());
+    }
+
     void nextTimesFailureStopsSequence()
     {
         m_station->addReply("!NEXT", silent());
@@ -335,6 +354,43 @@ private slots:
         QVERIFY(!page->inConnectSequence());
         QCOMPARE(m_model->currentStation().stationType, QStringLiteral("Quavon QV3-SDI"));
         QVERIFY(!commands().contains(QStringLiteral("!SETUP NONDEFAULT")));
+    }
+
+    // The fix-up's Scripts tab follows the firmware as the version change does: a Lite that is a logger whose
+    // firmware has no scripts gets none; one whose firmware has them gets it before "Other Setup".
+    void fixupFromLiteFollowsFirmware_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<bool>("scripts");
+        QTest::newRow("no scripts") << QByteArray("8.10 revision 2400") << false;
+        QTest::newRow("scripts") << QByteArray("8.28 revision 3432") << true;
+    }
+    void fixupFromLiteFollowsFirmware()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(bool, scripts);
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        open(QStringLiteral("Quavon QV3-Lite"), versionOf("Quavon 3 Logger", firmware));
+        QVERIFY(!titles().contains(QStringLiteral("Scripts")));
+        QVERIFY(sequenceEnded());
+        QCOMPARE(m_model->currentStation().stationType, QStringLiteral("Quavon QV3-1"));
+        QCOMPARE(titles().contains(QStringLiteral("Scripts")), scripts);
+        if (scripts)
+            QCOMPARE(titles().indexOf(QStringLiteral("Scripts")), titles().indexOf(QStringLiteral("Other Setup")) - 1);
+    }
+
+    // The type question cannot be shown while another message is on screen: the sequence ends there, so the
+    // page does not wait for ever on an answer that cannot come; the selected type stays.
+    void fixupQuestionNotShown()
+    {
+        m_dlg->setVisible(true);
+        open(QStringLiteral("Quavon QV3-1"), versionOf("Quavon 3 Lite"));
+        QVERIFY(sequenceEnded());
+        QVERIFY(commands().contains(QStringLiteral("!LAST")));
+        QVERIFY(shownTexts().isEmpty());
+        QCOMPARE(m_model->currentStation().stationType, QStringLiteral("Quavon QV3-1"));
+        QVERIFY(!commands().contains(QStringLiteral("!SETUP NONDEFAULT")));
+        m_dlg->setVisible(false);
     }
 
     // --- Scripts tab and firmware ------------------------------------------------------------------------------
