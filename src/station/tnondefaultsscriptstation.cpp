@@ -29,9 +29,11 @@ QString withoutCr(const QString &line)
     return line.endsWith(QLatin1Char('\r')) ? line.left(line.size() - 1) : line;
 }
 
-bool containsIgnoringCase(const QStringList &list, const QString &text)
+// A function the setup names is found only under its exact name: the station's script calls it by that name,
+// and a Python name differing in case is another name (the function's usage and its details compare so too).
+bool containsExactly(const QStringList &list, const QString &text)
 {
-    return list.contains(text, Qt::CaseInsensitive);
+    return list.contains(text, Qt::CaseSensitive);
 }
 
 } // namespace
@@ -205,7 +207,7 @@ void TNonDefaultsScriptStation::findMissingScriptFunctions()
         const QString p = QStringLiteral("M%1 ").arg(n);
         if (setup->isOn(p + QLatin1String("USE SCRIPT")) && setup->isOn(p + QLatin1String("ACTIVE"))) {
             const QString f = setup->value(p + QLatin1String("SCRIPT FUNCTION"));
-            if (!containsIgnoringCase(measurementFunctionNames, f))
+            if (!containsExactly(measurementFunctionNames, f))
                 missing(f, kMeasurement);
         }
     }
@@ -215,7 +217,7 @@ void TNonDefaultsScriptStation::findMissingScriptFunctions()
         const QString p = QStringLiteral("S%1 ").arg(n);
         if (setup->isOn(p + QLatin1String("ACTIVE"))) {
             const QString f = setup->value(p + QLatin1String("SCRIPT FUNCTION"));
-            if (!containsIgnoringCase(taskFunctionNames, f))
+            if (!containsExactly(taskFunctionNames, f))
                 missing(f, kTask);
         }
     }
@@ -229,7 +231,7 @@ void TNonDefaultsScriptStation::findMissingScriptFunctions()
             break;
         if (setup->isOn(customKey) && setup->isOn(enableKey)) {
             const QString f = setup->value(p + QLatin1String("FORMAT FUNCTION"));
-            if (!containsIgnoringCase(txFormatFunctionNames, f))
+            if (!containsExactly(txFormatFunctionNames, f))
                 missing(f, kTxFormat);
         }
     }

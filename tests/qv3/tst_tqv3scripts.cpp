@@ -413,14 +413,16 @@ private slots:
         setKey(QStringLiteral("S4 ACTIVE"), QStringLiteral("ON"));
         setKey(QStringLiteral("S4 SCRIPT FUNCTION"), QStringLiteral("absent"));
         setKey(QStringLiteral("S5 ACTIVE"), QStringLiteral("ON"));
-        setKey(QStringLiteral("S5 SCRIPT FUNCTION"), QStringLiteral("MY_TASK")); // case only: not missing
+        // Names differing only in case are different names to the station's script: MY_TASK is missing.
+        setKey(QStringLiteral("S5 SCRIPT FUNCTION"), QStringLiteral("MY_TASK"));
         setKey(QStringLiteral("S6 SCRIPT FUNCTION"), QStringLiteral("gone"));   // inactive: never missing
         setKey(QStringLiteral("S7 ACTIVE"), QStringLiteral("ON"));              // no function: not missing
         TQV3ScriptMissingFunctionsListModel missing(m_page.get());
-        QCOMPARE(missing.rowCount(), 2);
-        for (int row = 0; row < 2; ++row) {
+        QCOMPARE(missing.rowCount(), 3);
+        const QStringList names{QStringLiteral("absent"), QStringLiteral("absent"), QStringLiteral("MY_TASK")};
+        for (int row = 0; row < 3; ++row) {
             QCOMPARE(missing.data(missing.index(row), TQV3ScriptFunctionsListModel::NameRole).toString(),
-                     QStringLiteral("absent"));
+                     names.at(row));
             QCOMPARE(missing.data(missing.index(row), TQV3ScriptFunctionsListModel::TypeRole).toString(),
                      QStringLiteral("Task"));
         }

@@ -155,10 +155,14 @@ private slots:
         TTestStationRecord record;
         TScriptTestStation station;
         TNonDefaultsSetup::Map &s = station.schema.programSetup;
-        // M1 names a measurement function in other letter case: present.
+        // M1 names a measurement function by its exact name: present; M6 names it in other letter case, a name
+        // the script does not define: missing.
         s["M1 USE SCRIPT"] = "ON";
         s["M1 ACTIVE"] = "On";
-        s["M1 SCRIPT FUNCTION"] = "LEVEL";
+        s["M1 SCRIPT FUNCTION"] = "level";
+        s["M6 USE SCRIPT"] = "ON";
+        s["M6 ACTIVE"] = "ON";
+        s["M6 SCRIPT FUNCTION"] = "LEVEL";
         // M2 names a function the script has only as a task: missing.
         s["M2 USE SCRIPT"] = "ON";
         s["M2 ACTIVE"] = "ON";
@@ -176,20 +180,26 @@ private slots:
         s["S2 SCRIPT FUNCTION"] = "cleanup";
         s["S3 ACTIVE"] = "ON";
         s["S3 SCRIPT FUNCTION"] = "Flush";
+        s["S4 ACTIVE"] = "ON";
+        s["S4 SCRIPT FUNCTION"] = "flush";
         s["TX2 ENABLE"] = "ON";
         s["TX2 CUSTOM SCRIPT FORMAT"] = "ON";
         s["TX2 FORMAT FUNCTION"] = "pack";
-        station.setScript("@MEASUREMENT\ndef level(x):\n@TASK\ndef flush():\n");
+        s["TX3 ENABLE"] = "ON";
+        s["TX3 CUSTOM SCRIPT FORMAT"] = "ON";
+        s["TX3 FORMAT FUNCTION"] = "Fmt";
+        station.setScript("@MEASUREMENT\ndef level(x):\n@TASK\ndef flush():\n@TXFORMAT\ndef fmt(v):\n");
         QCOMPARE(describe(station.missingScriptFunctions),
-                 (QStringList{"Measurement flush [flush]", "Measurement flush [flush]", "Task cleanup [cleanup]",
-                              "TxFormat pack [pack]"}));
+                 (QStringList{"Measurement flush [flush]", "Measurement flush [flush]", "Measurement LEVEL [LEVEL]",
+                              "Task cleanup [cleanup]", "Task Flush [Flush]", "TxFormat pack [pack]",
+                              "TxFormat Fmt [Fmt]"}));
         TScriptFunctionInfo info;
-        QVERIFY(station.getMissingScriptFunction(3, info));
-        QCOMPARE(info.name, QStringLiteral("pack"));
+        QVERIFY(station.getMissingScriptFunction(6, info));
+        QCOMPARE(info.name, QStringLiteral("Fmt"));
         QVERIFY(info.code.isEmpty());
-        QVERIFY(!station.getMissingScriptFunction(4, info));
+        QVERIFY(!station.getMissingScriptFunction(7, info));
         QVERIFY(!station.getMissingScriptFunction(-1, info));
-        QCOMPARE(info.name, QStringLiteral("pack"));
+        QCOMPARE(info.name, QStringLiteral("Fmt"));
     }
 
     void transmitterWalkStopsAtFirstUnknown()

@@ -348,7 +348,7 @@ private slots:
         TTestScriptDeviceView *page = openPage();
         QByteArray setup = "!STATION NAME=Dam 3\n!M1 ACTIVE=ON\n";
         if (namesFunction)
-            setup += "!M1 USE SCRIPT=ON\n!M1 SCRIPT FUNCTION=Level\n";
+            setup += "!M1 USE SCRIPT=ON\n!M1 SCRIPT FUNCTION=level\n";
         const QString setupFile = writeFile(QStringLiteral("setup.txt"), setup);
         const QByteArray script = "@MEASUREMENT\r\ndef level(x):\r\n    return x\r\n";
         const QString scriptFile = writeFile(QStringLiteral("level.py"), script);
@@ -392,7 +392,7 @@ private slots:
         TTestScriptDeviceView *page = openPage();
         const QString withFunction = writeFile(QStringLiteral("function.txt"),
                                                "!STATION NAME=Dam 3\n!M1 ACTIVE=ON\n!M1 USE SCRIPT=ON\n"
-                                               "!M1 SCRIPT FUNCTION=Level\n");
+                                               "!M1 SCRIPT FUNCTION=level\n");
         const QByteArray script = "@MEASUREMENT\r\ndef level(x):\r\n    return x\r\n";
         const QString scriptFile = writeFile(QStringLiteral("level.py"), script);
         QSignalSpy cleared(page, &TDeviceView::clearAllStatus);
@@ -426,7 +426,7 @@ private slots:
         QTRY_COMPARE(cleared.count(), 1);
         QCOMPARE(station()->script, script);
         QCOMPARE(m_model->currentStation().script, script);
-        QCOMPARE(station()->setup->value(QStringLiteral("M1 SCRIPT FUNCTION")), QStringLiteral("Level"));
+        QCOMPARE(station()->setup->value(QStringLiteral("M1 SCRIPT FUNCTION")), QStringLiteral("level"));
         QCOMPARE(shownTexts().count(offer), 1);
     }
 
