@@ -7557,6 +7557,14 @@
         <translation>Die Station wurde nicht neu gestartet: %1</translation>
     </message>
     <message>
+        <source>The station did not start recording: %1</source>
+        <translation>Die Station hat die Aufzeichnung nicht gestartet: %1</translation>
+    </message>
+    <message>
+        <source>The station did not stop recording: %1</source>
+        <translation>Die Station hat die Aufzeichnung nicht gestoppt: %1</translation>
+    </message>
+    <message>
         <source>Please send the setup and try again.</source>
         <translation>Bitte senden Sie die Konfiguration und versuchen Sie es erneut.</translation>
     </message>

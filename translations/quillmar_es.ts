@@ -7557,6 +7557,14 @@
         <translation>La estación no se reinició: %1</translation>
     </message>
     <message>
+        <source>The station did not start recording: %1</source>
+        <translation>La estación no inició el registro: %1</translation>
+    </message>
+    <message>
+        <source>The station did not stop recording: %1</source>
+        <translation>La estación no detuvo el registro: %1</translation>
+    </message>
+    <message>
         <source>Please send the setup and try again.</source>
         <translation>Envíe la configuración y vuelva a intentarlo.</translation>
     </message>

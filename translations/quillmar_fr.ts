@@ -7557,6 +7557,14 @@
         <translation>La station n&apos;a pas redémarré : %1</translation>
     </message>
     <message>
+        <source>The station did not start recording: %1</source>
+        <translation>La station n&apos;a pas démarré l&apos;enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>The station did not stop recording: %1</source>
+        <translation>La station n&apos;a pas arrêté l&apos;enregistrement : %1</translation>
+    </message>
+    <message>
         <source>Please send the setup and try again.</source>
         <translation>Veuillez envoyer la configuration et réessayer.</translation>
     </message>

@@ -1555,8 +1555,17 @@ void TDeviceView::changeRecording(bool on)
 
 void TDeviceView::onChangeRecordingComplete(QString result)
 {
-    Q_UNUSED(result)
     disconnectReceivers();
+    const QString refusal = recordingRefusal(result);
+    if (!refusal.isEmpty()) {
+        // The station still records as it did: the user reads its words, then the status shows its state.
+        qCDebug(lcDeviceView) << "Recording change refused:" << refusal;
+        const bool start = m_lastRecordingCommand == m_station->getRecordingCommand(true);
+        const QString text = start ? tr("The station did not start recording: %1").arg(refusal)
+                                   : tr("The station did not stop recording: %1").arg(refusal);
+        if (messageBox(text, TMessageDlg::ErrorIcon, okText(), [this] { initiateGetStatus(); }))
+            return;
+    }
     initiateGetStatus();
 }
 

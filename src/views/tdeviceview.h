@@ -434,6 +434,9 @@ protected:
     QByteArray replyBytes(const QString &reply) const;
     // The recording command sent last ("!RECORDING=ON" and the like), empty before one.
     QString lastRecordingCommand() const { return m_lastRecordingCommand; }
+    // The station's words when it turned the recording command down (as rebootRefusal reads a refusal); empty
+    // when it took it. A refused change leaves the station recording as it was.
+    static QString recordingRefusal(const QString &reply) { return rebootRefusal(reply); }
     // Asks the page's share utilities for one file of that extension; its path reaches consumer once. The pick
     // platform reports nothing when the user picks nothing, so a new pick replaces one that never delivered: a
     // cancelled pick leaves no receiver behind to take the next pick's file.

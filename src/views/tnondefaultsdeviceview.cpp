@@ -254,12 +254,15 @@ void TNonDefaultsDeviceView::onClearStatusComplete(QString result)
 void TNonDefaultsDeviceView::onChangeRecordingComplete(QString result)
 {
     // The setting follows the command that completed: a start means recording, a stop means not, whatever the
-    // setting said before (it may be stale, or written in another letter case).
+    // setting said before (it may be stale, or written in another letter case). A command the station turned
+    // down changed nothing there, so the setting stays as it was.
     const QString command = lastRecordingCommand();
-    if (command == m_station->getRecordingCommand(true))
-        m_nonDefaultsStation->setup->setStationValue(kRecordingKey, QStringLiteral("ON"));
-    else if (command == m_station->getRecordingCommand(false))
-        m_nonDefaultsStation->setup->setStationValue(kRecordingKey, QStringLiteral("OFF"));
+    if (recordingRefusal(result).isEmpty()) {
+        if (command == m_station->getRecordingCommand(true))
+            m_nonDefaultsStation->setup->setStationValue(kRecordingKey, QStringLiteral("ON"));
+        else if (command == m_station->getRecordingCommand(false))
+            m_nonDefaultsStation->setup->setStationValue(kRecordingKey, QStringLiteral("OFF"));
+    }
     TDeviceView::onChangeRecordingComplete(result);
 }
 

@@ -452,6 +452,44 @@ private slots:
         QVERIFY(!m_page->station()->isSetupChanged());
     }
 
+    // A recording command the station turns down changes nothing there: the user reads the station's words, the
+    // setting keeps its value on both sides, and the status is read again to show what the station does.
+    void recordingRefused_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start, error") << true << QByteArray("ERROR: Access denied\r\n")
+                                      << "The station did not start recording: ERROR: Access denied";
+        QTest::newRow("stop, unknown command") << false << QByteArray("\r\nUnknown command\r\n")
+                                               << "The station did not stop recording: Unknown command";
+    }
+
+    void recordingRefused()
+    {
+        QFETCH(bool, start);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, text);
+        QVERIFY(openInSync());
+        const QString before = start ? QStringLiteral("OFF") : QStringLiteral("ON");
+        store()->setStationValue(QStringLiteral("RECORDING"), before);
+        m_station->addReply(start ? "!RECORDING=ON" : "!RECORDING=OFF", TFakeStation::etx(reply));
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        QSignalSpy status(m_page.get(), &TDeviceView::statusChanged);
+        if (start)
+            m_page->initiateStartRecording();
+        else
+            m_page->initiateStopRecording();
+        QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, 5000);
+        QCOMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().text, text);
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
+        QCOMPARE(store()->value(QStringLiteral("RECORDING")), before);
+        QCOMPARE(store()->stationValue(QStringLiteral("RECORDING")), before);
+        QCOMPARE(commands().mid(0, 2),
+                 (QStringList{start ? "!RECORDING=ON" : "!RECORDING=OFF", "!STATUS"})); // the status read again
+    }
+
     void menuItems()
     {
         TTestNonDefaultsDeviceView *page = openInSync();
