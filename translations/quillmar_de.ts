@@ -10560,6 +10560,14 @@ Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
         <translation>Eine oder mehrere Konfigurationsänderungen sind fehlgeschlagen! Unterschiede:</translation>
     </message>
     <message>
+        <source>The setup was sent, but the station&apos;s answer when it was checked is not a setup: %1
+
+The changes stay pending in Quillmar. Get the setup from the station to see what it holds.</source>
+        <translation>Das Setup wurde gesendet, aber die Antwort der Station bei der Prüfung ist kein Setup: %1
+
+Die Änderungen bleiben in Quillmar ausstehend. Holen Sie das Setup von der Station, um zu sehen, was sie enthält.</translation>
+    </message>
+    <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
         <translation>Dadurch werden der Status und die Übertragungszähler gelöscht. Fortfahren?</translation>
     </message>

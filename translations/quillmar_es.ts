@@ -10560,6 +10560,14 @@ No se grabó nada; la estación sigue ejecutando %2.</translation>
         <translation>¡Fallaron uno o varios cambios de configuración! Diferencias:</translation>
     </message>
     <message>
+        <source>The setup was sent, but the station&apos;s answer when it was checked is not a setup: %1
+
+The changes stay pending in Quillmar. Get the setup from the station to see what it holds.</source>
+        <translation>La configuración se envió, pero la respuesta de la estación al comprobarla no es una configuración: %1
+
+Los cambios siguen pendientes en Quillmar. Obtenga la configuración de la estación para ver qué contiene.</translation>
+    </message>
+    <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
         <translation>Se borrarán el estado y los contadores de transmisiones. ¿Continuar?</translation>
     </message>

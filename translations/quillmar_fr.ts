@@ -10560,6 +10560,14 @@ Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
         <translation>Une ou plusieurs modifications de configuration ont échoué ! Différences :</translation>
     </message>
     <message>
+        <source>The setup was sent, but the station&apos;s answer when it was checked is not a setup: %1
+
+The changes stay pending in Quillmar. Get the setup from the station to see what it holds.</source>
+        <translation>La configuration a été envoyée, mais la réponse de la station lors de la vérification n&apos;est pas une configuration : %1
+
+Les modifications restent en attente dans Quillmar. Récupérez la configuration de la station pour voir ce qu&apos;elle contient.</translation>
+    </message>
+    <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
         <translation>L&apos;état et les compteurs de transmissions vont être effacés. Continuer ?</translation>
     </message>

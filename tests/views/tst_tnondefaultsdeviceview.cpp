@@ -162,6 +162,41 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("M1 ACTIVE: Quillmar = ON, Station = OFF\r")));
     }
 
+    // A verification answer that is no setup (a refusal, a cut reply) is told as such: it becomes neither the
+    // station's setup nor the stored one, and every change stays pending.
+    void verificationReplyNoSetup_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("refused") << QByteArray("ERROR: Unknown command\r\n") << "ERROR: Unknown command";
+        QTest::newRow("cut") << QByteArray("!STATION NAME=Dam 3\r\n!M1 ACTIVE=ON\r\n!M2 ACT") << "!M2 ACT";
+    }
+
+    void verificationReplyNoSetup()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, line);
+        QVERIFY(openInSync());
+        const QByteArray stored = m_model->currentStation().setup;
+        m_page->testStation()->setSetupValue(QStringLiteral("M2 ACTIVE"), QStringLiteral("ON"));
+        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(reply));
+        QSignalSpy diffs(m_page.get(), &TDeviceView::showSetupDifferences);
+        QSignalSpy done(m_page.get(), &TDeviceView::sendSetupComplete);
+        QVERIFY(!sendAndWait(done));
+        QCOMPARE(diffs.count(), 0);
+        QCOMPARE(m_dlg->shown().last().text,
+                 "The setup was sent, but the station's answer when it was checked is not a setup: Invalid setup "
+                 "entry: " + line + "\n\nThe changes stay pending in Quillmar. Get the setup from the station to "
+                 "see what it holds.");
+        QCOMPARE(m_dlg->shown().last().icon, int(TMessageDlg::ErrorIcon));
+        QCOMPARE(m_model->currentStation().setup, stored);
+        QCOMPARE(store()->stationValue(QStringLiteral("STATION NAME")), QStringLiteral("Dam 3"));
+        QVERIFY(store()->hasPendingChange(QStringLiteral("M2 ACTIVE")));
+        QVERIFY(!store()->hasPendingChange(QStringLiteral("M1 ACTIVE")));
+        QVERIFY(!m_page->isReceivedSetupValid());
+        QVERIFY(!commands().contains(QStringLiteral("!STATUS")));
+    }
+
     // A send that times out keeps every change pending; the next send starts again from the first line.
     void sendTimeoutKeepsChanges()
     {
