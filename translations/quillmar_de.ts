@@ -10618,8 +10618,8 @@ Die Änderungen bleiben in Quillmar ausstehend. Holen Sie das Setup von der Stat
         <translation>Skript wird abgerufen...</translation>
     </message>
     <message>
-        <source>The station could not send its script (Script type failed). The script in Quillmar is kept and the setup was not taken from the station.</source>
-        <translation>Die Station konnte ihr Skript nicht senden (Script type failed). Das Skript in Quillmar bleibt erhalten und die Konfiguration wurde nicht von der Station übernommen.</translation>
+        <source>The station could not send its script (%1). The script in Quillmar is kept and the setup was not taken from the station.</source>
+        <translation>Die Station konnte ihr Skript nicht senden (%1). Das Skript in Quillmar bleibt erhalten und die Konfiguration wurde nicht von der Station übernommen.</translation>
     </message>
     <message>
         <source>The imported setup appears to rely on a script. Press OK to import the script file.</source>

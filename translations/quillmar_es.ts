@@ -10618,8 +10618,8 @@ Los cambios siguen pendientes en Quillmar. Obtenga la configuración de la estac
         <translation>Obteniendo el script...</translation>
     </message>
     <message>
-        <source>The station could not send its script (Script type failed). The script in Quillmar is kept and the setup was not taken from the station.</source>
-        <translation>La estación no pudo enviar su script (Script type failed). Se conserva el script de Quillmar y no se ha tomado la configuración de la estación.</translation>
+        <source>The station could not send its script (%1). The script in Quillmar is kept and the setup was not taken from the station.</source>
+        <translation>La estación no pudo enviar su script (%1). Se conserva el script de Quillmar y no se ha tomado la configuración de la estación.</translation>
     </message>
     <message>
         <source>The imported setup appears to rely on a script. Press OK to import the script file.</source>

@@ -10618,8 +10618,8 @@ Les modifications restent en attente dans Quillmar. Récupérez la configuration
         <translation>Récupération du script...</translation>
     </message>
     <message>
-        <source>The station could not send its script (Script type failed). The script in Quillmar is kept and the setup was not taken from the station.</source>
-        <translation>La station n&apos;a pas pu envoyer son script (Script type failed). Le script de Quillmar est conservé et la configuration n&apos;a pas été reprise de la station.</translation>
+        <source>The station could not send its script (%1). The script in Quillmar is kept and the setup was not taken from the station.</source>
+        <translation>La station n&apos;a pas pu envoyer son script (%1). Le script de Quillmar est conservé et la configuration n&apos;a pas été reprise de la station.</translation>
     </message>
     <message>
         <source>The imported setup appears to rely on a script. Press OK to import the script file.</source>
