@@ -7557,6 +7557,10 @@
         <translation>Die Station wurde nicht neu gestartet: %1</translation>
     </message>
     <message>
+        <source>The station did not clear its status: %1</source>
+        <translation>Die Station hat ihren Status nicht gelöscht: %1</translation>
+    </message>
+    <message>
         <source>The station did not start recording: %1</source>
         <translation>Die Station hat die Aufzeichnung nicht gestartet: %1</translation>
     </message>

@@ -7557,6 +7557,10 @@
         <translation>La estación no se reinició: %1</translation>
     </message>
     <message>
+        <source>The station did not clear its status: %1</source>
+        <translation>La estación no borró su estado: %1</translation>
+    </message>
+    <message>
         <source>The station did not start recording: %1</source>
         <translation>La estación no inició el registro: %1</translation>
     </message>

@@ -7557,6 +7557,10 @@
         <translation>La station n&apos;a pas redémarré : %1</translation>
     </message>
     <message>
+        <source>The station did not clear its status: %1</source>
+        <translation>La station n&apos;a pas effacé son état : %1</translation>
+    </message>
+    <message>
         <source>The station did not start recording: %1</source>
         <translation>La station n&apos;a pas démarré l&apos;enregistrement : %1</translation>
     </message>

@@ -512,9 +512,13 @@ void TKyrexTelemetry::initiateClearCounts()
     send(QStringLiteral("!STATUS 0"), tr("Clearing counts..."), SLOT(onClearCountsComplete(QString)));
 }
 
-void TKyrexTelemetry::onClearCountsComplete(QString)
+void TKyrexTelemetry::onClearCountsComplete(QString result)
 {
     m_cmdClient->disconnectReceivers();
+    // Refused, the counts stay as they were: the user reads why, and the status read shows them.
+    const QString refused = TDeviceView::clearStatusRefusalText(result);
+    if (!refused.isEmpty())
+        messageBox(refused, TMessageDlg::ErrorIcon, QCoreApplication::translate("QObject", "OK"));
     readStatusLater(kStatusDelayMs);
 }
 

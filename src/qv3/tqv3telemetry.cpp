@@ -1245,7 +1245,10 @@ void TQV3Telemetry::initiateClearCounts()
 
 void TQV3Telemetry::onClearCountsComplete(QString result)
 {
-    Q_UNUSED(result)
     endCommand(nullptr);
+    // Refused, the counts stay as they were: the user reads why, and the status read shows them.
+    const QString refused = TDeviceView::clearStatusRefusalText(result);
+    if (!refused.isEmpty())
+        messageBox(refused, TMessageDlg::ErrorIcon, QCoreApplication::translate("QObject", "OK"));
     refreshStatusSoon();
 }

@@ -398,6 +398,15 @@ QString TDeviceView::rebootRefusal(const QString &reply)
 
 // ============================================================================================ helpers
 
+QString TDeviceView::clearStatusRefusalText(const QString &reply)
+{
+    const QString refusal = rebootRefusal(reply);
+    if (refusal.isEmpty())
+        return QString();
+    qCDebug(lcDeviceView) << "Clearing the status refused:" << refusal;
+    return tr("The station did not clear its status: %1").arg(refusal);
+}
+
 TStationSettingsModel *TDeviceView::stationModel() const
 {
     return TStationSettingsModel::global();
@@ -1556,7 +1565,7 @@ void TDeviceView::changeRecording(bool on)
 void TDeviceView::onChangeRecordingComplete(QString result)
 {
     disconnectReceivers();
-    const QString refusal = recordingRefusal(result);
+    const QString refusal = rebootRefusal(result);
     if (!refusal.isEmpty()) {
         // The station still records as it did: the user reads its words, then the status shows its state.
         qCDebug(lcDeviceView) << "Recording change refused:" << refusal;

@@ -147,10 +147,14 @@ public:
     // How far the station's clock is off the phone's, for the clock question: "The station's clock is 2 h
     // 5 min behind this device." (or "ahead of"), in days and hours from two days on.
     static QString clockOffsetText(const QDateTime &phoneNow, const QDateTime &stationTime);
-    // The station's words when its reply turns a command down ("!REBOOT", "!reset", a test it is asked to run):
+    // The station's words when its reply turns a command down ("!REBOOT", "!reset", a test it is asked to run, a
+    // recording change, the clearing of its status):
     // it carries "ERROR", has a line that begins with "Unknown command" (any letter case), or begins with "Access
     // denied". The reply from the line with those words on, trimmed; empty otherwise.
     static QString rebootRefusal(const QString &reply);
+    // What the user reads when the station turned "!STATUS 0" down (reply: its answer), empty when it cleared its
+    // status and transmission counts. Every page that clears them tells a refusal so.
+    static QString clearStatusRefusalText(const QString &reply);
     // What the user reads when the station's setup could not be read (cause: why): that nothing was changed,
     // and what to do now.
     static QString setupNotReadText(const QString &cause);
@@ -434,9 +438,6 @@ protected:
     QByteArray replyBytes(const QString &reply) const;
     // The recording command sent last ("!RECORDING=ON" and the like), empty before one.
     QString lastRecordingCommand() const { return m_lastRecordingCommand; }
-    // The station's words when it turned the recording command down (as rebootRefusal reads a refusal); empty
-    // when it took it. A refused change leaves the station recording as it was.
-    static QString recordingRefusal(const QString &reply) { return rebootRefusal(reply); }
     // Asks the page's share utilities for one file of that extension; its path reaches consumer once. The pick
     // platform reports nothing when the user picks nothing, so a new pick replaces one that never delivered: a
     // cancelled pick leaves no receiver behind to take the next pick's file.

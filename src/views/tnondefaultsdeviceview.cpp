@@ -261,8 +261,13 @@ void TNonDefaultsDeviceView::initiateClearStatus()
 
 void TNonDefaultsDeviceView::onClearStatusComplete(QString result)
 {
-    Q_UNUSED(result)
     disconnectReceivers();
+    // Refused, the counts stay as they were: the user reads why, then the status shows them.
+    const QString refused = clearStatusRefusalText(result);
+    if (!refused.isEmpty()
+        && messageBox(refused, TMessageDlg::ErrorIcon, QCoreApplication::translate("QObject", "OK"),
+                      [this] { initiateGetStatus(); }))
+        return;
     initiateGetStatus();
 }
 
@@ -272,7 +277,7 @@ void TNonDefaultsDeviceView::onChangeRecordingComplete(QString result)
     // setting said before (it may be stale, or written in another letter case). A command the station turned
     // down changed nothing there, so the setting stays as it was.
     const QString command = lastRecordingCommand();
-    if (recordingRefusal(result).isEmpty()) {
+    if (rebootRefusal(result).isEmpty()) {
         if (command == m_station->getRecordingCommand(true))
             m_nonDefaultsStation->setup->setStationValue(kRecordingKey, QStringLiteral("ON"));
         else if (command == m_station->getRecordingCommand(false))

@@ -368,6 +368,21 @@ private slots:
         QCOMPARE(commands(), (QStringList{"!TXLISTEN 3600", "!STATUS TX", "!STATUS 0", "!STATUS TX"}));
     }
 
+    // A station that turns the clearing down keeps its counts: its words are told, and the status is read.
+    void clearRefused()
+    {
+        TKyrexTelemetry *t = open();
+        QVERIFY(t);
+        m_kyrex.telemetryReplies.insert("!STATUS 0", "ERROR: Access denied\r\n");
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        t->checkClearCounts();
+        QTRY_VERIFY_WITH_TIMEOUT(commands().count("!STATUS TX") == 1, 10000);
+        QCOMPARE(commands(), (QStringList{"!STATUS 0", "!STATUS TX"}));
+        QCOMPARE(m_dlg->shown().size(), 2);
+        QCOMPARE(m_dlg->shown().last().text, QStringLiteral("The station did not clear its status: ERROR: Access denied"));
+        QCOMPARE(m_dlg->shown().last().icon, int(TMessageDlg::ErrorIcon));
+    }
+
     void sms_data()
     {
         QTest::addColumn<QString>("number");

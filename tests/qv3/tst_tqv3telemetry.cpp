@@ -1030,6 +1030,21 @@ private slots:
                  QStringLiteral("This will clear the status and the transmission counts. Proceed?"));
     }
 
+    // A station that turns the clearing down keeps its counts: its words are told, and the status is read.
+    void clearCountsRefused()
+    {
+        open(QStringLiteral("Quavon QV3-1"));
+        m_rig->station.addReply("!STATUS 0", TFakeStation::etx("ERROR: Access denied\r\n"));
+        m_rig->station.addReply("!STATUS TX", TFakeStation::etx("TX1,GOES 300,Tx good/bad: 4/1\r\n"));
+        QVERIFY(m_rig->connectLink());
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        m_t->checkClearCounts();
+        QTRY_VERIFY(m_t->status().contains(QLatin1String("4/1")));
+        QCOMPARE(m_dlg->shown().size(), 2);
+        QCOMPARE(m_dlg->shown().last().text, QStringLiteral("The station did not clear its status: ERROR: Access denied"));
+        QCOMPARE(m_dlg->shown().last().icon, int(TMessageDlg::ErrorIcon));
+    }
+
     // Opening the tab while another command runs leaves that command its receivers.
     void activationWhileBusySendsNothing()
     {

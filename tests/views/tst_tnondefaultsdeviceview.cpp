@@ -457,6 +457,21 @@ private slots:
         QCOMPARE(commands().mid(0, 2), (QStringList{"!STATUS 0", "!STATUS"}));
     }
 
+    // A station that turns the clearing down keeps its counts: the user reads its words, then the status is read.
+    void clearStatusRefused()
+    {
+        QVERIFY(openInSync());
+        m_station->addReply("!STATUS 0", TFakeStation::etx("ERROR: Access denied\r\n"));
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        QSignalSpy status(m_page.get(), &TDeviceView::statusChanged);
+        m_page->checkClearStatus();
+        QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, 5000);
+        QCOMPARE(shownTexts(), (QStringList{"This will clear the status and the transmission counts. Proceed?",
+                                            "The station did not clear its status: ERROR: Access denied"}));
+        QCOMPARE(m_dlg->shown().last().icon, int(TMessageDlg::ErrorIcon));
+        QCOMPARE(commands().mid(0, 2), (QStringList{"!STATUS 0", "!STATUS"}));
+    }
+
     // The setting follows the command that completed, never a toggle of a value that may be stale.
     void recordingSetting_data()
     {
