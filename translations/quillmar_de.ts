@@ -7561,6 +7561,10 @@
         <translation>Die Station hat ihren Status nicht gelöscht: %1</translation>
     </message>
     <message>
+        <source>The station did not take new measurements: %1</source>
+        <translation>Die Station hat keine neuen Messungen vorgenommen: %1</translation>
+    </message>
+    <message>
         <source>The station did not start recording: %1</source>
         <translation>Die Station hat die Aufzeichnung nicht gestartet: %1</translation>
     </message>

@@ -7561,6 +7561,10 @@
         <translation>La estación no borró su estado: %1</translation>
     </message>
     <message>
+        <source>The station did not take new measurements: %1</source>
+        <translation>La estación no realizó nuevas mediciones: %1</translation>
+    </message>
+    <message>
         <source>The station did not start recording: %1</source>
         <translation>La estación no inició el registro: %1</translation>
     </message>

@@ -7561,6 +7561,10 @@
         <translation>La station n&apos;a pas effacé son état : %1</translation>
     </message>
     <message>
+        <source>The station did not take new measurements: %1</source>
+        <translation>La station n&apos;a pas effectué de nouvelles mesures : %1</translation>
+    </message>
+    <message>
         <source>The station did not start recording: %1</source>
         <translation>La station n&apos;a pas démarré l&apos;enregistrement : %1</translation>
     </message>

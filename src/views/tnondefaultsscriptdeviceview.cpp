@@ -364,15 +364,13 @@ void TNonDefaultsScriptDeviceView::initiateGetScript(QObject *receiver, const ch
 
 QString TNonDefaultsScriptDeviceView::scriptTypeRefusal(const QString &reply)
 {
-    // "Script type failed" says the station has no script to send; a reply that opens with "ERROR" or "Unknown
-    // command" is a refusal of the command itself. No script begins so (a script may well carry "ERROR" further
-    // down, so only its start counts).
+    // "Script type failed" says the station has no script to send; a reply that opens with a refusal turns the
+    // command itself down. No script begins so (a script may well carry "ERROR" further down).
     const QString text = reply.trimmed();
     const int failed = text.indexOf(QLatin1String("Script type failed"), 0, Qt::CaseInsensitive);
-    if (failed < 0 && !text.startsWith(QLatin1String("ERROR"))
-        && !text.startsWith(QLatin1String("Unknown command"), Qt::CaseInsensitive))
-        return QString();
-    const int lineStart = failed < 0 ? 0 : text.lastIndexOf(QLatin1Char('\n'), failed) + 1;
+    if (failed < 0)
+        return leadingRefusal(text);
+    const int lineStart = text.lastIndexOf(QLatin1Char('\n'), failed) + 1;
     const int lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
     return text.mid(lineStart, lineEnd < 0 ? -1 : lineEnd - lineStart).trimmed();
 }
