@@ -7557,6 +7557,22 @@
         <translation>Die Station wurde nicht neu gestartet: %1</translation>
     </message>
     <message>
+        <source>The station did not clear its status: %1</source>
+        <translation>Die Station hat ihren Status nicht gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>The station did not take new measurements: %1</source>
+        <translation>Die Station hat keine neuen Messungen vorgenommen: %1</translation>
+    </message>
+    <message>
+        <source>The station did not start recording: %1</source>
+        <translation>Die Station hat die Aufzeichnung nicht gestartet: %1</translation>
+    </message>
+    <message>
+        <source>The station did not stop recording: %1</source>
+        <translation>Die Station hat die Aufzeichnung nicht gestoppt: %1</translation>
+    </message>
+    <message>
         <source>Please send the setup and try again.</source>
         <translation>Bitte senden Sie die Konfiguration und versuchen Sie es erneut.</translation>
     </message>
@@ -10575,6 +10591,14 @@ Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
         <translation>Eine oder mehrere Konfigurationsänderungen sind fehlgeschlagen! Unterschiede:</translation>
     </message>
     <message>
+        <source>The setup was sent, but the station&apos;s answer when it was checked is not a setup: %1
+
+The changes stay pending in Quillmar. Get the setup from the station to see what it holds.</source>
+        <translation>Das Setup wurde gesendet, aber die Antwort der Station bei der Prüfung ist kein Setup: %1
+
+Die Änderungen bleiben in Quillmar ausstehend. Holen Sie das Setup von der Station, um zu sehen, was sie enthält.</translation>
+    </message>
+    <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
         <translation>Dadurch werden der Status und die Übertragungszähler gelöscht. Fortfahren?</translation>
     </message>
@@ -10625,8 +10649,8 @@ Es wurde nichts geflasht; die Station läuft weiter mit %2.</translation>
         <translation>Skript wird abgerufen...</translation>
     </message>
     <message>
-        <source>The station could not send its script (Script type failed). The script in Quillmar is kept and the setup was not taken from the station.</source>
-        <translation>Die Station konnte ihr Skript nicht senden (Script type failed). Das Skript in Quillmar bleibt erhalten und die Konfiguration wurde nicht von der Station übernommen.</translation>
+        <source>The station could not send its script (%1). The script in Quillmar is kept and the setup was not taken from the station.</source>
+        <translation>Die Station konnte ihr Skript nicht senden (%1). Das Skript in Quillmar bleibt erhalten und die Konfiguration wurde nicht von der Station übernommen.</translation>
     </message>
     <message>
         <source>The imported setup appears to rely on a script. Press OK to import the script file.</source>

@@ -7557,6 +7557,22 @@
         <translation>La estación no se reinició: %1</translation>
     </message>
     <message>
+        <source>The station did not clear its status: %1</source>
+        <translation>La estación no borró su estado: %1</translation>
+    </message>
+    <message>
+        <source>The station did not take new measurements: %1</source>
+        <translation>La estación no realizó nuevas mediciones: %1</translation>
+    </message>
+    <message>
+        <source>The station did not start recording: %1</source>
+        <translation>La estación no inició el registro: %1</translation>
+    </message>
+    <message>
+        <source>The station did not stop recording: %1</source>
+        <translation>La estación no detuvo el registro: %1</translation>
+    </message>
+    <message>
         <source>Please send the setup and try again.</source>
         <translation>Envíe la configuración y vuelva a intentarlo.</translation>
     </message>
@@ -10575,6 +10591,14 @@ No se grabó nada; la estación sigue ejecutando %2.</translation>
         <translation>¡Fallaron uno o varios cambios de configuración! Diferencias:</translation>
     </message>
     <message>
+        <source>The setup was sent, but the station&apos;s answer when it was checked is not a setup: %1
+
+The changes stay pending in Quillmar. Get the setup from the station to see what it holds.</source>
+        <translation>La configuración se envió, pero la respuesta de la estación al comprobarla no es una configuración: %1
+
+Los cambios siguen pendientes en Quillmar. Obtenga la configuración de la estación para ver qué contiene.</translation>
+    </message>
+    <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
         <translation>Se borrarán el estado y los contadores de transmisiones. ¿Continuar?</translation>
     </message>
@@ -10625,8 +10649,8 @@ No se grabó nada; la estación sigue ejecutando %2.</translation>
         <translation>Obteniendo el script...</translation>
     </message>
     <message>
-        <source>The station could not send its script (Script type failed). The script in Quillmar is kept and the setup was not taken from the station.</source>
-        <translation>La estación no pudo enviar su script (Script type failed). Se conserva el script de Quillmar y no se ha tomado la configuración de la estación.</translation>
+        <source>The station could not send its script (%1). The script in Quillmar is kept and the setup was not taken from the station.</source>
+        <translation>La estación no pudo enviar su script (%1). Se conserva el script de Quillmar y no se ha tomado la configuración de la estación.</translation>
     </message>
     <message>
         <source>The imported setup appears to rely on a script. Press OK to import the script file.</source>

@@ -7557,6 +7557,22 @@
         <translation>La station n&apos;a pas redémarré : %1</translation>
     </message>
     <message>
+        <source>The station did not clear its status: %1</source>
+        <translation>La station n&apos;a pas effacé son état : %1</translation>
+    </message>
+    <message>
+        <source>The station did not take new measurements: %1</source>
+        <translation>La station n&apos;a pas effectué de nouvelles mesures : %1</translation>
+    </message>
+    <message>
+        <source>The station did not start recording: %1</source>
+        <translation>La station n&apos;a pas démarré l&apos;enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>The station did not stop recording: %1</source>
+        <translation>La station n&apos;a pas arrêté l&apos;enregistrement : %1</translation>
+    </message>
+    <message>
         <source>Please send the setup and try again.</source>
         <translation>Veuillez envoyer la configuration et réessayer.</translation>
     </message>
@@ -10575,6 +10591,14 @@ Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
         <translation>Une ou plusieurs modifications de configuration ont échoué ! Différences :</translation>
     </message>
     <message>
+        <source>The setup was sent, but the station&apos;s answer when it was checked is not a setup: %1
+
+The changes stay pending in Quillmar. Get the setup from the station to see what it holds.</source>
+        <translation>La configuration a été envoyée, mais la réponse de la station lors de la vérification n&apos;est pas une configuration : %1
+
+Les modifications restent en attente dans Quillmar. Récupérez la configuration de la station pour voir ce qu&apos;elle contient.</translation>
+    </message>
+    <message>
         <source>This will clear the status and the transmission counts. Proceed?</source>
         <translation>L&apos;état et les compteurs de transmissions vont être effacés. Continuer ?</translation>
     </message>
@@ -10625,8 +10649,8 @@ Rien n&apos;a été flashé ; la station exécute toujours %2.</translation>
         <translation>Récupération du script...</translation>
     </message>
     <message>
-        <source>The station could not send its script (Script type failed). The script in Quillmar is kept and the setup was not taken from the station.</source>
-        <translation>La station n&apos;a pas pu envoyer son script (Script type failed). Le script de Quillmar est conservé et la configuration n&apos;a pas été reprise de la station.</translation>
+        <source>The station could not send its script (%1). The script in Quillmar is kept and the setup was not taken from the station.</source>
+        <translation>La station n&apos;a pas pu envoyer son script (%1). Le script de Quillmar est conservé et la configuration n&apos;a pas été reprise de la station.</translation>
     </message>
     <message>
         <source>The imported setup appears to rely on a script. Press OK to import the script file.</source>

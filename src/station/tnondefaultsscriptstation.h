@@ -55,7 +55,8 @@ public:
     // Reads the reply of "!SCRIPT DIR": "name,size,crc" (the CRC decimal, "0x" hexadecimal or "0" octal).
     // Fewer than three fields leave the name empty and size and CRC 0.
     void parseScriptDir(const QString &reply);
-    // Rebuilds missingScriptFunctions from the current setup.
+    // Rebuilds missingScriptFunctions from the current setup: a function the setup names is there only under its
+    // exact name, as the station's script calls it.
     void findMissingScriptFunctions();
     int countUsedScriptFunctions();
     // Copies one entry into out; false, out untouched, for an index outside the list.

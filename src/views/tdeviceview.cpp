@@ -398,6 +398,27 @@ QString TDeviceView::rebootRefusal(const QString &reply)
 
 // ============================================================================================ helpers
 
+QString TDeviceView::leadingRefusal(const QString &reply)
+{
+    QString text = reply;
+    text.remove(QChar(0x03)).remove(QChar(0));
+    text = text.trimmed();
+    if (!text.startsWith(QLatin1String("ERROR")) && !text.startsWith(QLatin1String("Access denied"))
+        && !text.startsWith(QLatin1String("Unknown command"), Qt::CaseInsensitive))
+        return QString();
+    const int lineEnd = text.indexOf(QLatin1Char('\n'));
+    return (lineEnd < 0 ? text : text.left(lineEnd)).trimmed();
+}
+
+QString TDeviceView::clearStatusRefusalText(const QString &reply)
+{
+    const QString refusal = rebootRefusal(reply);
+    if (refusal.isEmpty())
+        return QString();
+    qCDebug(lcDeviceView) << "Clearing the status refused:" << refusal;
+    return tr("The station did not clear its status: %1").arg(refusal);
+}
+
 TStationSettingsModel *TDeviceView::stationModel() const
 {
     return TStationSettingsModel::global();
@@ -1479,6 +1500,15 @@ void TDeviceView::onMeasureAllComplete(QString reply)
         onMeasureAllTimeout(reply);
         return;
     }
+    // A refusal holds no readings: taken for current data it would empty what the dashboard shows.
+    const QString refusal = leadingRefusal(reply);
+    if (!refusal.isEmpty()) {
+        qCDebug(lcDeviceView) << "Measure all refused:" << refusal;
+        messageBox(tr("The station did not take new measurements: %1").arg(refusal), TMessageDlg::ErrorIcon,
+                   okText());
+        measureAllEnded();
+        return;
+    }
     if (!reply.isEmpty()) {
         m_station->setCurrentData(reply);
         emit currentDataChanged();
@@ -1555,8 +1585,17 @@ void TDeviceView::changeRecording(bool on)
 
 void TDeviceView::onChangeRecordingComplete(QString result)
 {
-    Q_UNUSED(result)
     disconnectReceivers();
+    const QString refusal = rebootRefusal(result);
+    if (!refusal.isEmpty()) {
+        // The station still records as it did: the user reads its words, then the status shows its state.
+        qCDebug(lcDeviceView) << "Recording change refused:" << refusal;
+        const bool start = m_lastRecordingCommand == m_station->getRecordingCommand(true);
+        const QString text = start ? tr("The station did not start recording: %1").arg(refusal)
+                                   : tr("The station did not stop recording: %1").arg(refusal);
+        if (messageBox(text, TMessageDlg::ErrorIcon, okText(), [this] { initiateGetStatus(); }))
+            return;
+    }
     initiateGetStatus();
 }
 

@@ -147,10 +147,18 @@ public:
     // How far the station's clock is off the phone's, for the clock question: "The station's clock is 2 h
     // 5 min behind this device." (or "ahead of"), in days and hours from two days on.
     static QString clockOffsetText(const QDateTime &phoneNow, const QDateTime &stationTime);
-    // The station's words when its reply turns a command down ("!REBOOT", "!reset", a test it is asked to run):
+    // The station's words when its reply turns a command down ("!REBOOT", "!reset", a test it is asked to run, a
+    // recording change, the clearing of its status):
     // it carries "ERROR", has a line that begins with "Unknown command" (any letter case), or begins with "Access
     // denied". The reply from the line with those words on, trimmed; empty otherwise.
     static QString rebootRefusal(const QString &reply);
+    // The station's words when a reply that carries data (readings, a script) opens with a refusal instead:
+    // its first line when that begins with "ERROR", "Unknown command" (any letter case) or "Access denied";
+    // empty otherwise. Only the start counts, since the data itself may hold such words further on.
+    static QString leadingRefusal(const QString &reply);
+    // What the user reads when the station turned "!STATUS 0" down (reply: its answer), empty when it cleared its
+    // status and transmission counts. Every page that clears them tells a refusal so.
+    static QString clearStatusRefusalText(const QString &reply);
     // What the user reads when the station's setup could not be read (cause: why): that nothing was changed,
     // and what to do now.
     static QString setupNotReadText(const QString &cause);

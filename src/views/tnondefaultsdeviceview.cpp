@@ -9,6 +9,7 @@
 #include "tsetupsyncdlg.h"
 #include "tstationsettingsmodel.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 namespace {
@@ -216,7 +217,21 @@ void TNonDefaultsDeviceView::onSendSetupNonDefaultsReceived(QString s)
     m_sendStage = SendStage::None;
     // The station's own bytes, which the text cannot tell apart: a value it holds in UTF-8 is checked, and sent
     // again, in those.
-    m_nonDefaultsStation->setStationSetupText(replyBytes(s));
+    const QByteArray reply = replyBytes(s);
+    // A reply that is no setup (a refusal, a garbled or cut answer) tells nothing of what the station holds: it
+    // is checked as a setup read is, and neither becomes the station's setup nor replaces the stored one. The
+    // changes stay pending, and with the station's setup unknown the next send takes the full path.
+    QString error;
+    if (!m_nonDefaultsStation->isValidSetupText(reply, error)) {
+        qCDebug(lcNonDefaults) << "The verification reply is no setup:" << TSecretMask::maskCommandText(error);
+        messageBox(tr("The setup was sent, but the station's answer when it was checked is not a setup: %1\n\n"
+                      "The changes stay pending in Quillmar. Get the setup from the station to see what it holds.")
+                       .arg(TSecretMask::maskCommandText(error)),
+                   TMessageDlg::ErrorIcon, QCoreApplication::translate("QObject", "OK"));
+        onSendSetupComplete(false);
+        return;
+    }
+    m_nonDefaultsStation->setStationSetupText(reply);
     m_differences = m_nonDefaultsStation->getSetupDifferences();
     if (m_differences.isEmpty()) {
         onSendSetupComplete(true);
@@ -246,20 +261,28 @@ void TNonDefaultsDeviceView::initiateClearStatus()
 
 void TNonDefaultsDeviceView::onClearStatusComplete(QString result)
 {
-    Q_UNUSED(result)
     disconnectReceivers();
+    // Refused, the counts stay as they were: the user reads why, then the status shows them.
+    const QString refused = clearStatusRefusalText(result);
+    if (!refused.isEmpty()
+        && messageBox(refused, TMessageDlg::ErrorIcon, QCoreApplication::translate("QObject", "OK"),
+                      [this] { initiateGetStatus(); }))
+        return;
     initiateGetStatus();
 }
 
 void TNonDefaultsDeviceView::onChangeRecordingComplete(QString result)
 {
     // The setting follows the command that completed: a start means recording, a stop means not, whatever the
-    // setting said before (it may be stale, or written in another letter case).
+    // setting said before (it may be stale, or written in another letter case). A command the station turned
+    // down changed nothing there, so the setting stays as it was.
     const QString command = lastRecordingCommand();
-    if (command == m_station->getRecordingCommand(true))
-        m_nonDefaultsStation->setup->setStationValue(kRecordingKey, QStringLiteral("ON"));
-    else if (command == m_station->getRecordingCommand(false))
-        m_nonDefaultsStation->setup->setStationValue(kRecordingKey, QStringLiteral("OFF"));
+    if (rebootRefusal(result).isEmpty()) {
+        if (command == m_station->getRecordingCommand(true))
+            m_nonDefaultsStation->setup->setStationValue(kRecordingKey, QStringLiteral("ON"));
+        else if (command == m_station->getRecordingCommand(false))
+            m_nonDefaultsStation->setup->setStationValue(kRecordingKey, QStringLiteral("OFF"));
+    }
     TDeviceView::onChangeRecordingComplete(result);
 }
 

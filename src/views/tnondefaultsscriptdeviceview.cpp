@@ -362,15 +362,31 @@ void TNonDefaultsScriptDeviceView::initiateGetScript(QObject *receiver, const ch
     sendStep(QStringLiteral("!SCRIPT TYPE"), tr("Retrieving script..."), SLOT(onGetScriptComplete(QString)));
 }
 
+QString TNonDefaultsScriptDeviceView::scriptTypeRefusal(const QString &reply)
+{
+    // "Script type failed" says the station has no script to send; a reply that opens with a refusal turns the
+    // command itself down. No script begins so (a script may well carry "ERROR" further down).
+    const QString text = reply.trimmed();
+    const int failed = text.indexOf(QLatin1String("Script type failed"), 0, Qt::CaseInsensitive);
+    if (failed < 0)
+        return leadingRefusal(text);
+    const int lineStart = text.lastIndexOf(QLatin1Char('\n'), failed) + 1;
+    const int lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
+    return text.mid(lineStart, lineEnd < 0 ? -1 : lineEnd - lineStart).trimmed();
+}
+
 void TNonDefaultsScriptDeviceView::onGetScriptComplete(QString result)
 {
     disconnectReceivers();
-    if (result.contains(QLatin1String("Script type failed"), Qt::CaseInsensitive)) {
-        // The station sent no script. Taking its words for an empty script would throw the program's script
-        // away; the adoption stops instead and the program keeps what it has.
-        qCDebug(lcScriptView) << "Script type failed; the program's script is kept";
-        onCommandError(tr("The station could not send its script (Script type failed). The script in Quillmar is "
-                          "kept and the setup was not taken from the station."));
+    const QString refusal = scriptTypeRefusal(result);
+    if (!refusal.isEmpty()) {
+        // The station sent no script. Taking its words for the script (or for an empty one) would throw the
+        // program's script away, and a later send would load those words into the station; the adoption stops
+        // instead and the program keeps what it has.
+        qCDebug(lcScriptView) << "Script not sent by the station; the program's script is kept:" << refusal;
+        onCommandError(tr("The station could not send its script (%1). The script in Quillmar is kept and the setup "
+                          "was not taken from the station.")
+                           .arg(refusal));
         return;
     }
     TNonDefaultsScriptStation *s = m_scriptStation;

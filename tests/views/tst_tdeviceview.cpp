@@ -822,6 +822,43 @@ private slots:
         QCOMPARE(page->station()->currentData.at(0).value, QStringLiteral("13.5"));
     }
 
+    // A measure-all the station turns down holds no readings: the user reads its words, the current data stay.
+    // A value that reads "ERROR" further on is a reading like any other.
+    void measureAllRefused_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("error") << QByteArray("ERROR: Access denied\r\n")
+                               << "The station did not take new measurements: ERROR: Access denied";
+        QTest::newRow("unknown command") << QByteArray("\r\nunknown command\r\n>")
+                                         << "The station did not take new measurements: unknown command";
+        QTest::newRow("a value reading ERROR") << QByteArray("M1,13.5\r\nM2,ERROR\r\n") << QString();
+    }
+
+    void measureAllRefused()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, text);
+        useSavedStation(QStringLiteral("Dam 3"), kSetup);
+        TTestDeviceView *page = openPage();
+        QVERIFY(sequenceEnded());
+        QCOMPARE(page->station()->currentData.at(0).value, QStringLiteral("12.5"));
+        m_station->addReply("!MEAS", TFakeStation::etx(reply));
+        QSignalSpy data(page, &TDeviceView::currentDataChanged);
+        page->initiateMeasureAll();
+        if (text.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(data.count(), 1, 5000);
+            QCOMPARE(page->station()->currentData.at(0).value, QStringLiteral("13.5"));
+            QCOMPARE(m_dlg->shown().size(), 0);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->shown().size(), 1, 5000);
+        QCOMPARE(m_dlg->shown().first().text, text);
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
+        QCOMPARE(data.count(), 0);
+        QCOMPARE(page->station()->currentData.at(0).value, QStringLiteral("12.5"));
+    }
+
     // A send that measures all channels afterwards reports its success once the measurements have ended, so a
     // receiver that sends a command of its own from sendSetupComplete(true) has it sent and gets its reply.
     void receiverCommandFollowsTheMeasureAllAfterASend_data()

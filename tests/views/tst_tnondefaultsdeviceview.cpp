@@ -162,6 +162,41 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("M1 ACTIVE: Quillmar = ON, Station = OFF\r")));
     }
 
+    // A verification answer that is no setup (a refusal, a cut reply) is told as such: it becomes neither the
+    // station's setup nor the stored one, and every change stays pending.
+    void verificationReplyNoSetup_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("refused") << QByteArray("ERROR: Unknown command\r\n") << "ERROR: Unknown command";
+        QTest::newRow("cut") << QByteArray("!STATION NAME=Dam 3\r\n!M1 ACTIVE=ON\r\n!M2 ACT") << "!M2 ACT";
+    }
+
+    void verificationReplyNoSetup()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, line);
+        QVERIFY(openInSync());
+        const QByteArray stored = m_model->currentStation().setup;
+        m_page->testStation()->setSetupValue(QStringLiteral("M2 ACTIVE"), QStringLiteral("ON"));
+        m_station->addReply("!SETUP NONDEFAULT", TFakeStation::etx(reply));
+        QSignalSpy diffs(m_page.get(), &TDeviceView::showSetupDifferences);
+        QSignalSpy done(m_page.get(), &TDeviceView::sendSetupComplete);
+        QVERIFY(!sendAndWait(done));
+        QCOMPARE(diffs.count(), 0);
+        QCOMPARE(m_dlg->shown().last().text,
+                 "The setup was sent, but the station's answer when it was checked is not a setup: Invalid setup "
+                 "entry: " + line + "\n\nThe changes stay pending in Quillmar. Get the setup from the station to "
+                 "see what it holds.");
+        QCOMPARE(m_dlg->shown().last().icon, int(TMessageDlg::ErrorIcon));
+        QCOMPARE(m_model->currentStation().setup, stored);
+        QCOMPARE(store()->stationValue(QStringLiteral("STATION NAME")), QStringLiteral("Dam 3"));
+        QVERIFY(store()->hasPendingChange(QStringLiteral("M2 ACTIVE")));
+        QVERIFY(!store()->hasPendingChange(QStringLiteral("M1 ACTIVE")));
+        QVERIFY(!m_page->isReceivedSetupValid());
+        QVERIFY(!commands().contains(QStringLiteral("!STATUS")));
+    }
+
     // A send that times out keeps every change pending; the next send starts again from the first line.
     void sendTimeoutKeepsChanges()
     {
@@ -422,6 +457,21 @@ private slots:
         QCOMPARE(commands().mid(0, 2), (QStringList{"!STATUS 0", "!STATUS"}));
     }
 
+    // A station that turns the clearing down keeps its counts: the user reads its words, then the status is read.
+    void clearStatusRefused()
+    {
+        QVERIFY(openInSync());
+        m_station->addReply("!STATUS 0", TFakeStation::etx("ERROR: Access denied\r\n"));
+        m_dlg->script({TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        QSignalSpy status(m_page.get(), &TDeviceView::statusChanged);
+        m_page->checkClearStatus();
+        QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, 5000);
+        QCOMPARE(shownTexts(), (QStringList{"This will clear the status and the transmission counts. Proceed?",
+                                            "The station did not clear its status: ERROR: Access denied"}));
+        QCOMPARE(m_dlg->shown().last().icon, int(TMessageDlg::ErrorIcon));
+        QCOMPARE(commands().mid(0, 2), (QStringList{"!STATUS 0", "!STATUS"}));
+    }
+
     // The setting follows the command that completed, never a toggle of a value that may be stale.
     void recordingSetting_data()
     {
@@ -450,6 +500,44 @@ private slots:
         QCOMPARE(store()->value(QStringLiteral("RECORDING")), after);
         QCOMPARE(store()->stationValue(QStringLiteral("RECORDING")), after);
         QVERIFY(!m_page->station()->isSetupChanged());
+    }
+
+    // A recording command the station turns down changes nothing there: the user reads the station's words, the
+    // setting keeps its value on both sides, and the status is read again to show what the station does.
+    void recordingRefused_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start, error") << true << QByteArray("ERROR: Access denied\r\n")
+                                      << "The station did not start recording: ERROR: Access denied";
+        QTest::newRow("stop, unknown command") << false << QByteArray("\r\nUnknown command\r\n")
+                                               << "The station did not stop recording: Unknown command";
+    }
+
+    void recordingRefused()
+    {
+        QFETCH(bool, start);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, text);
+        QVERIFY(openInSync());
+        const QString before = start ? QStringLiteral("OFF") : QStringLiteral("ON");
+        store()->setStationValue(QStringLiteral("RECORDING"), before);
+        m_station->addReply(start ? "!RECORDING=ON" : "!RECORDING=OFF", TFakeStation::etx(reply));
+        m_dlg->script({TScriptedMessageDlg::Accept});
+        QSignalSpy status(m_page.get(), &TDeviceView::statusChanged);
+        if (start)
+            m_page->initiateStartRecording();
+        else
+            m_page->initiateStopRecording();
+        QTRY_VERIFY_WITH_TIMEOUT(status.count() >= 1, 5000);
+        QCOMPARE(m_dlg->shown().size(), 1);
+        QCOMPARE(m_dlg->shown().first().text, text);
+        QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
+        QCOMPARE(store()->value(QStringLiteral("RECORDING")), before);
+        QCOMPARE(store()->stationValue(QStringLiteral("RECORDING")), before);
+        QCOMPARE(commands().mid(0, 2),
+                 (QStringList{start ? "!RECORDING=ON" : "!RECORDING=OFF", "!STATUS"})); // the status read again
     }
 
     void menuItems()

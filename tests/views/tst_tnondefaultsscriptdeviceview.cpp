@@ -278,18 +278,42 @@ private slots:
         QCOMPARE(m_client->expectedBytes(), -1); // the expected size was the fetch's only
     }
 
+    // Only the start of a reply tells a refusal: a script may carry "ERROR" and "Unknown command" further down.
+    void scriptTypeRefusal_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("script") << "@TASK\ndef t():\n    log('ERROR')\n" << "";
+        QTest::newRow("script naming the refusal")
+            << "# Unknown command handling\nx = 'ERROR: none'\n" << "";
+        QTest::newRow("failed among lines") << "\r\nScript type failed\r\n>" << "Script type failed";
+        QTest::newRow("unknown command, lower case") << "unknown command: SCRIPT TYPE" << "unknown command: SCRIPT TYPE";
+    }
+
+    void scriptTypeRefusal()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, words);
+        QCOMPARE(TNonDefaultsScriptDeviceView::scriptTypeRefusal(reply), words);
+    }
+
     // A station that cannot send its script ("Script type failed", any letter case): the adoption stops, the
     // program keeps its script and the connect sequence ends.
     void scriptTypeFailedKeepsScript_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("as sent") << QByteArray("Script type failed\r\n");
-        QTest::newRow("capitals") << QByteArray("ERROR: SCRIPT TYPE FAILED\r\n");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("as sent") << QByteArray("Script type failed\r\n") << "Script type failed";
+        QTest::newRow("capitals") << QByteArray("ERROR: SCRIPT TYPE FAILED\r\n") << "ERROR: SCRIPT TYPE FAILED";
+        // A station that does not take the command: its words are no script either.
+        QTest::newRow("refused") << QByteArray("ERROR: Access denied\r\n") << "ERROR: Access denied";
+        QTest::newRow("unknown command") << QByteArray("\r\nUnknown command\r\n") << "Unknown command";
     }
 
     void scriptTypeFailedKeepsScript()
     {
         QFETCH(QByteArray, reply);
+        QFETCH(QString, words);
         prepare("abd", kDirSame);
         m_station->addReply("!SCRIPT TYPE", TFakeStation::etx(reply));
         TTestScriptDeviceView *page = openPage();
@@ -297,7 +321,9 @@ private slots:
         page->syncDlg()->pressGet();
         QVERIFY(sequenceEnded());
         QTRY_COMPARE(m_dlg->shown().size(), 1);
-        QVERIFY(shownTexts().first().contains(QStringLiteral("Script type failed")));
+        QCOMPARE(shownTexts().first(), "The station could not send its script (" + words
+                                           + "). The script in Quillmar is kept and the setup was not taken from "
+                                             "the station.");
         QCOMPARE(m_dlg->shown().first().icon, int(TMessageDlg::ErrorIcon));
         QCOMPARE(station()->script, QByteArray("abd"));
         QCOMPARE(m_model->currentStation().script, QByteArray("abd"));
