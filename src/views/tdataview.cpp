@@ -1345,8 +1345,9 @@ void TDataView::onCheckQv3FormatComplete(QString result)
         m_cmdClient->disconnectReceivers();
     m_checkingFormat = false;
     const QString format = result.trimmed();
-    // A refusal is no format: the station keeps what it had, and the download goes on with it.
-    if (!format.contains(QLatin1String("ERROR"))) {
+    // A refusal is no format (an error, or a firmware that does not know the question): the station keeps what it
+    // had, and the download goes on with it.
+    if (TDeviceView::rebootRefusal(format).isEmpty()) {
         if (TLogStationInfo *info = TLogStationInfo::find(station()))
             info->setLogMeasurementFormat(format);
     } else {

@@ -136,6 +136,8 @@ private slots:
         QTest::newRow("empty") << QByteArray("  ") << true << "";
         QTest::newRow("custom") << QByteArray("<VALUE>;<NAME>") << false << "<VALUE>;<NAME>";
         QTest::newRow("error keeps the old") << QByteArray("ERROR: unknown command") << true << "old";
+        // A station that does not know the question answers it on a line of its own.
+        QTest::newRow("unknown command keeps the old") << QByteArray("Unknown command") << true << "old";
     }
 
     void formatReplies()
