@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -573,6 +574,33 @@ QString TMrv::getYmaxForChannel(const TMrvChannel *channel) const
 QString TMrv::getRecordingCommand(bool)
 {
     return QString();
+}
+
+// --- Replies ------------------------------------------------------------------------------------------------
+
+bool TMrv::isRefusal(const QString &reply)
+{
+    return reply.contains(QLatin1String("ERROR")) || isUnknownCommand(reply);
+}
+
+bool TMrv::isUnknownCommand(const QString &reply)
+{
+    static const QRegularExpression unknown(QStringLiteral("\\b(unknown|invalid)\\s+(command|cmd)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return unknown.match(reply).hasMatch();
+}
+
+QString TMrv::replyWords(const QString &reply)
+{
+    QStringList kept;
+    for (const QString &line : reply.split(QRegularExpression(QStringLiteral("[\\r\\n]")))) {
+        const QString text = line.trimmed();
+        if (text.isEmpty() || text == QLatin1String("OK") || text == QLatin1String("DONE")
+            || text == QLatin1String(">"))
+            continue;
+        kept << text;
+    }
+    return kept.join(QLatin1Char('\n'));
 }
 
 // --- Firmware versions and files ---------------------------------------------------------------------------

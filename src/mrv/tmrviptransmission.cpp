@@ -763,7 +763,7 @@ void TMrvIpTransmission::initiateGetTransmitNowResult()
 bool TMrvIpTransmission::isTransmitEnd(const QString &reply)
 {
     // A refusal ends it too: a logger that has no such transmission will not start one later.
-    return reply.contains(QLatin1String("transmission trigger end")) || reply.contains(QLatin1String("ERROR"));
+    return reply.contains(QLatin1String("transmission trigger end")) || TMrv::isRefusal(reply);
 }
 
 QString TMrvIpTransmission::stillRunningText(const QString &reply)

@@ -220,6 +220,8 @@ private slots:
 
         QTest::newRow("error") << QByteArray("ERROR: no server") << "ERROR: no server";
         QTest::newRow("error after ok") << QByteArray("OK\r\nERROR: full\r\n") << "ERROR: full";
+        // A firmware without the command turns it down in its own words.
+        QTest::newRow("unknown command") << QByteArray("Unknown command\r\n") << "Unknown command";
     }
 
     void refusedTransmission()
