@@ -451,13 +451,30 @@ void TMrvIpTransmission::setTimeFormat(const QString &text)
                   tr("Time format"));
 }
 
+QString TMrvIpTransmission::otherColumnSeparator() const
+{
+    const TMrvTxModule *t = tx();
+    if (!t || t->columnSeparator.isEmpty())
+        return QString();
+    static const QString named = QStringLiteral(",; \t");
+    return t->columnSeparator.size() == 1 && named.contains(t->columnSeparator) ? QString() : t->columnSeparator;
+}
+
 QStringList TMrvIpTransmission::columnSeparators() const
 {
-    return {tr("Comma"), tr("Semi-colon"), tr("Space"), tr("Tab")};
+    QStringList names{tr("Comma"), tr("Semi-colon"), tr("Space"), tr("Tab")};
+    // A separator set elsewhere ("|") is offered as it is, so that the box shows what the logger writes.
+    const QString other = otherColumnSeparator();
+    if (!other.isEmpty())
+        names << other;
+    return names;
 }
 
 QString TMrvIpTransmission::columnSeparator() const
 {
+    const QString other = otherColumnSeparator();
+    if (!other.isEmpty())
+        return other;
     const TMrvTxModule *t = tx();
     const QChar first = t && !t->columnSeparator.isEmpty() ? t->columnSeparator.at(0) : QChar(';');
     if (first == QLatin1Char('\t'))
@@ -466,7 +483,7 @@ QString TMrvIpTransmission::columnSeparator() const
         return tr("Space");
     if (first == QLatin1Char(','))
         return tr("Comma");
-    // ";" and any character the logger would not write.
+    // ";", and an empty field, which the logger reads as its default.
     return tr("Semi-colon");
 }
 
@@ -482,6 +499,8 @@ void TMrvIpTransmission::setColumnSeparator(const QString &text)
         separator = QStringLiteral("\t");
     else if (text == tr("Comma"))
         separator = QStringLiteral(",");
+    else if (!text.isEmpty() && text == otherColumnSeparator())
+        separator = text; // the logger's own separator, chosen again, stays
     if (t->columnSeparator != separator) {
         t->columnSeparator = separator;
         commit();
