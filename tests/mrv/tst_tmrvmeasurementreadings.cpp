@@ -139,6 +139,34 @@ private slots:
         QVERIFY(bench.dlg.shown().isEmpty());
     }
 
+    // A channel renumbered and not sent yet: the logger still knows it by its old number, so Refresh and
+    // Measure (after "No" to sending first) ask for that number and show what comes back.
+    void renumberedNotSentIsAskedByItsOldNumber()
+    {
+        Bench bench;
+        bench.setReadings({{"0001", "4.5"}});
+        QVERIFY(bench.rig.connectLink());
+        TMrvMeasurements editor;
+        editor.setCmdClient(bench.rig.cmdClient);
+        editor.setNumber(QStringLiteral("0009"));
+        QSignalSpy changed(&editor, &TMrvMeasurements::lastReadingChanged);
+        changed.clear();
+        editor.initiateRefreshLastReading();
+        QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 10000);
+        QCOMPARE(bench.rig.commands().last(), QStringLiteral("!data plovexml meas 0001"));
+        QCOMPARE(editor.lastReadingValue(), 4.5);
+
+        bench.setReadings({{"0001", "6.25"}});
+        bench.dlg.script({TScriptedMessageDlg::Reject});
+        changed.clear();
+        editor.checkSendSetupAndMeasure();
+        QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 10000);
+        QCOMPARE(bench.rig.commands().last(), QStringLiteral("!data plovexml inst 0001"));
+        QCOMPARE(editor.lastReadingValue(), 6.25);
+        QCOMPARE(bench.page->sendRequests, 0);
+        QCOMPARE(bench.dlg.shown().size(), 1); // the send question only
+    }
+
     // A reading of a channel the setup does not have is dropped.
     void readingOfUnknownChannel()
     {
