@@ -5,6 +5,7 @@
 #include "tcmdclient.h"
 #include "tdeviceview.h"
 #include "tioclient.h"
+#include "tlivepoll.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tmrv.h"
@@ -1240,6 +1241,29 @@ void TMrvMeasurements::onLimitSelectionChanged(int index)
 }
 
 // --- Readings ----------------------------------------------------------------------------------------------------
+
+void TMrvMeasurements::installLivePoll()
+{
+    TLivePoll::MrvHooks hooks;
+    hooks.channelNumber = [](int index) {
+        TAppContext *context = TAppContext::instance();
+        TMrv *mrv = context ? dynamic_cast<TMrv *>(context->station()) : nullptr;
+        const TMrvChannel *channel = mrv && index >= 0 && index < mrv->workingSetup().channels.size()
+            ? mrv->workingSetup().channels.at(index)
+            : nullptr;
+        if (!channel)
+            return QString();
+        const QString number = TMrvSetup::channelNumber(*channel);
+        const QString measured = mrv->measuredNumber(number);
+        return measured.isEmpty() ? number : measured;
+    };
+    hooks.readings = [](const QString &reply) {
+        QList<TReading> readings;
+        TMrv::parseCurrentDataXml(reply, readings);
+        return readings;
+    };
+    TLivePoll::setMrvHooks(hooks);
+}
 
 const TReading *TMrvMeasurements::selectedReading() const
 {

@@ -3,6 +3,7 @@
 #include "tfakemrvdialect.h"
 #include "tioclient.h"
 #include "tlinkrig.h"
+#include "tlivepoll.h"
 #include "tmessagedlg.h"
 #include "tmrv.h"
 #include "tmrvchannelmodule.h"
@@ -165,6 +166,30 @@ private slots:
         QCOMPARE(editor.lastReadingValue(), 6.25);
         QCOMPARE(bench.page->sendRequests, 0);
         QCOMPARE(bench.dlg.shown().size(), 1); // the send question only
+    }
+
+    // The live poll of a channel asks the logger for that channel, by the number the logger knows it by, and
+    // shows the value it answers.
+    void livePoll()
+    {
+        Bench bench;
+        bench.setReadings({{"0001", "4.5"}, {"0002", "3"}});
+        QVERIFY(bench.rig.connectLink());
+        TMrvMeasurements::installLivePoll();
+        TMrvMeasurements editor;
+        editor.setNumber(QStringLiteral("0009")); // renumbered, not sent
+        TLivePoll poll;
+        poll.setCmdClient(bench.rig.cmdClient);
+        static_cast<QQmlParserStatus *>(&poll)->classBegin();
+        static_cast<QQmlParserStatus *>(&poll)->componentComplete();
+        poll.setMeasurement(0, QStringLiteral("0009 - Ch"));
+        poll.setDelaySeconds(30);
+        poll.onStartStop();
+        QTRY_COMPARE_WITH_TIMEOUT(poll.pollStatus(), QStringLiteral("Response received, delaying..."), 10000);
+        poll.onStartStop();
+        QCOMPARE(bench.rig.commands().filter(QStringLiteral("plovexml")),
+                 QStringList{QStringLiteral("!data plovexml inst 0001")});
+        QVERIFY2(poll.history().contains(QLatin1String("M1 0001, Ch, 4.5")), qPrintable(poll.history()));
     }
 
     // A reading of a channel the setup does not have is dropped.
