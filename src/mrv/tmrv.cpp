@@ -30,6 +30,9 @@ QString trObject(const char *text, const char *disambiguation = nullptr)
     return QCoreApplication::translate("QObject", text, disambiguation);
 }
 
+// No logger transmitted before this year; an earlier last-transmission time is its unset clock's.
+constexpr int kFirstTransmissionYear = 2019;
+
 // The last firmware that offers no active FTP (1.0.512): a first report of a later one switches it off.
 constexpr int kLastVersionWithoutActiveFtp = 100512;
 
@@ -252,6 +255,9 @@ bool TMrv::parseTxStatusLine(const QString &line)
     entry.detail = f.at(0);
     entry.lastResult = f.at(5);
     entry.lastTime = stationUtc(f.at(4));
+    // A transmission that never took place carries the year of the logger's unset clock: no time at all.
+    if (entry.lastTime.isValid() && entry.lastTime.date().year() < kFirstTransmissionYear)
+        entry.lastTime = QDateTime();
     entry.goodCount = f.at(2);
     entry.badCount = f.at(3);
 

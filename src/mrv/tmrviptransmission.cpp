@@ -706,8 +706,8 @@ QString TMrvIpTransmission::txStatusText(const TTxStatus &entry)
 {
     QString time = tr("None");
     QString result = tr("None");
-    // The logger reports its unset clock's years for a transmission that never took place.
-    if (entry.lastTime.isValid() && entry.lastTime.date().year() >= 2019) {
+    // The station reads a time of the logger's unset clock as none (a transmission that never took place).
+    if (entry.lastTime.isValid()) {
         time = appDateTimeText(entry.lastTime);
         result = entry.lastResult;
     }
