@@ -276,6 +276,16 @@ bool TMrv::parseTxStatusLine(const QString &line)
     return true;
 }
 
+QList<TTxStatus> TMrv::ipTxStatus() const
+{
+    QList<TTxStatus> ip;
+    for (const TTxStatus &entry : txStatusList) {
+        if (entry.moniker.startsWith(QLatin1String("TX"), Qt::CaseInsensitive))
+            ip << entry;
+    }
+    return ip;
+}
+
 QString TMrv::getScriptTaskStatusCommand() { return QString(); }
 
 bool TMrv::parseScriptTaskStatus(const QString &)

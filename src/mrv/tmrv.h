@@ -102,6 +102,10 @@ public:
     // A manual-entry channel of the reference setup.
     virtual bool supportsManualEntry(int index);
 
+    // The status lines of the IP transmissions ("TX1", "TX2"), in the logger's order: the status reply also
+    // has lines of its SMS transmissions ("SMS1"), which are no IP transmission's.
+    QList<TTxStatus> ipTxStatus() const;
+
     // --- Replies --------------------------------------------------------------------------------------------
     // Whether the logger turns a command down: its reply holds "ERROR", or says that the command is unknown
     // or invalid (a firmware without it). Any thread.

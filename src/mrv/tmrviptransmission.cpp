@@ -161,10 +161,10 @@ void TMrvIpTransmission::onSendSetupComplete(bool success)
         return;
     const TDeviceView *view = m_partners.deviceView();
     const TMrv *mrv = m_partners.station();
-    if (!view || !view->inSync() || !mrv || m_currentIndex >= referenceCount()
-        || m_currentIndex >= mrv->txStatusList.size())
+    const QList<TTxStatus> lines = mrv ? mrv->ipTxStatus() : QList<TTxStatus>();
+    if (!view || !view->inSync() || !mrv || m_currentIndex >= referenceCount() || m_currentIndex >= lines.size())
         return;
-    m_statusTexts[m_currentIndex] = txStatusText(mrv->txStatusList.at(m_currentIndex));
+    m_statusTexts[m_currentIndex] = txStatusText(lines.at(m_currentIndex));
     emit detailChanged();
 }
 
@@ -730,13 +730,15 @@ void TMrvIpTransmission::onGetTransmissionStatusComplete(QString result)
     mrv->setStatus(result);
     if (TDeviceView *view = m_partners.deviceView())
         emit view->statusChanged();
-    if (m_currentIndex < 0 || m_currentIndex >= mrv->txStatusList.size()) {
+    // The transmission's own line: the SMS transmissions' lines are passed over.
+    const QList<TTxStatus> lines = mrv->ipTxStatus();
+    if (m_currentIndex < 0 || m_currentIndex >= lines.size()) {
         qCDebug(lcMrvIpTx) << "Request for tx status out of bounds.";
         return;
     }
     if (m_currentIndex > 1)
         return;
-    m_statusTexts[m_currentIndex] = txStatusText(mrv->txStatusList.at(m_currentIndex));
+    m_statusTexts[m_currentIndex] = txStatusText(lines.at(m_currentIndex));
     emit detailChanged();
 }
 
