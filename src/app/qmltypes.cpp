@@ -174,6 +174,8 @@ void registerQmlTypes()
     });
     qmlRegisterType<TKyrexPasswordDlg>("Quillmar.Types", 1, 0, "TKyrexPasswordDlg");
     qmlRegisterType<TLivePoll>("Quillmar.Types", 1, 0, "TLivePoll");
+    // The dialog serves the MRV channels too; the family tells it how to ask for one and read the answer.
+    TMrvMeasurements::installLivePoll();
     qmlRegisterType<TMrvDeviceView>("Quillmar.Types", 1, 0, "TMrvDeviceView");
     qmlRegisterType<TMrvSetupStatusDlg>("Quillmar.Types", 1, 0, "TMrvSetupStatusDlg");
     qmlRegisterType<TMrvSetupStatusListModel>("Quillmar.Types", 1, 0, "TMrvSetupStatusListModel");

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -28,6 +29,9 @@ QString trObject(const char *text, const char *disambiguation = nullptr)
 {
     return QCoreApplication::translate("QObject", text, disambiguation);
 }
+
+// No logger transmitted before this year; an earlier last-transmission time is its unset clock's.
+constexpr int kFirstTransmissionYear = 2019;
 
 // The last firmware that offers no active FTP (1.0.512): a first report of a later one switches it off.
 constexpr int kLastVersionWithoutActiveFtp = 100512;
@@ -251,6 +255,9 @@ bool TMrv::parseTxStatusLine(const QString &line)
     entry.detail = f.at(0);
     entry.lastResult = f.at(5);
     entry.lastTime = stationUtc(f.at(4));
+    // A transmission that never took place carries the year of the logger's unset clock: no time at all.
+    if (entry.lastTime.isValid() && entry.lastTime.date().year() < kFirstTransmissionYear)
+        entry.lastTime = QDateTime();
     entry.goodCount = f.at(2);
     entry.badCount = f.at(3);
 
@@ -267,6 +274,16 @@ bool TMrv::parseTxStatusLine(const QString &line)
     }
     txStatusList.append(entry);
     return true;
+}
+
+QList<TTxStatus> TMrv::ipTxStatus() const
+{
+    QList<TTxStatus> ip;
+    for (const TTxStatus &entry : txStatusList) {
+        if (entry.moniker.startsWith(QLatin1String("TX"), Qt::CaseInsensitive))
+            ip << entry;
+    }
+    return ip;
 }
 
 QString TMrv::getScriptTaskStatusCommand() { return QString(); }
@@ -573,6 +590,33 @@ QString TMrv::getYmaxForChannel(const TMrvChannel *channel) const
 QString TMrv::getRecordingCommand(bool)
 {
     return QString();
+}
+
+// --- Replies ------------------------------------------------------------------------------------------------
+
+bool TMrv::isRefusal(const QString &reply)
+{
+    return reply.contains(QLatin1String("ERROR")) || isUnknownCommand(reply);
+}
+
+bool TMrv::isUnknownCommand(const QString &reply)
+{
+    static const QRegularExpression unknown(QStringLiteral("\\b(unknown|invalid)\\s+(command|cmd)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return unknown.match(reply).hasMatch();
+}
+
+QString TMrv::replyWords(const QString &reply)
+{
+    QStringList kept;
+    for (const QString &line : reply.split(QRegularExpression(QStringLiteral("[\\r\\n]")))) {
+        const QString text = line.trimmed();
+        if (text.isEmpty() || text == QLatin1String("OK") || text == QLatin1String("DONE")
+            || text == QLatin1String(">"))
+            continue;
+        kept << text;
+    }
+    return kept.join(QLatin1Char('\n'));
 }
 
 // --- Firmware versions and files ---------------------------------------------------------------------------

@@ -102,6 +102,18 @@ public:
     // A manual-entry channel of the reference setup.
     virtual bool supportsManualEntry(int index);
 
+    // The status lines of the IP transmissions ("TX1", "TX2"), in the logger's order: the status reply also
+    // has lines of its SMS transmissions ("SMS1"), which are no IP transmission's.
+    QList<TTxStatus> ipTxStatus() const;
+
+    // --- Replies --------------------------------------------------------------------------------------------
+    // Whether the logger turns a command down: its reply holds "ERROR", or says that the command is unknown
+    // or invalid (a firmware without it). Any thread.
+    static bool isRefusal(const QString &reply);
+    static bool isUnknownCommand(const QString &reply);
+    // The logger's words in a reply: its lines without "OK", "DONE", the prompt and empty lines.
+    static QString replyWords(const QString &reply);
+
     // --- Firmware versions and files -----------------------------------------------------------------------
     // "a.b.c" -> a * 100000 + b * 1000 + c. Only the first word of c counts, and a build of one or two digits
     // is right-padded to three ("1.2.5" and "1.2.50" are 1.2.500). Leading characters of a up to its first

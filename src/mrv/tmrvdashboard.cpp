@@ -83,7 +83,7 @@ QString TMrvDashboard::transmitStatus() const
     TMrv *station = mrv();
     int n = 0;
     if (station)
-        n = isConnected() ? station->txStatusList.size() : station->workingSetup().transmissions.size();
+        n = isConnected() ? station->ipTxStatus().size() : station->workingSetup().transmissions.size();
     return tr("Transmissions enabled: %1/%2").arg(n).arg(kMaxTransmissions);
 }
 

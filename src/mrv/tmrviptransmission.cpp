@@ -161,10 +161,10 @@ void TMrvIpTransmission::onSendSetupComplete(bool success)
         return;
     const TDeviceView *view = m_partners.deviceView();
     const TMrv *mrv = m_partners.station();
-    if (!view || !view->inSync() || !mrv || m_currentIndex >= referenceCount()
-        || m_currentIndex >= mrv->txStatusList.size())
+    const QList<TTxStatus> lines = mrv ? mrv->ipTxStatus() : QList<TTxStatus>();
+    if (!view || !view->inSync() || !mrv || m_currentIndex >= referenceCount() || m_currentIndex >= lines.size())
         return;
-    m_statusTexts[m_currentIndex] = txStatusText(mrv->txStatusList.at(m_currentIndex));
+    m_statusTexts[m_currentIndex] = txStatusText(lines.at(m_currentIndex));
     emit detailChanged();
 }
 
@@ -451,13 +451,30 @@ void TMrvIpTransmission::setTimeFormat(const QString &text)
                   tr("Time format"));
 }
 
+QString TMrvIpTransmission::otherColumnSeparator() const
+{
+    const TMrvTxModule *t = tx();
+    if (!t || t->columnSeparator.isEmpty())
+        return QString();
+    static const QString named = QStringLiteral(",; \t");
+    return t->columnSeparator.size() == 1 && named.contains(t->columnSeparator) ? QString() : t->columnSeparator;
+}
+
 QStringList TMrvIpTransmission::columnSeparators() const
 {
-    return {tr("Comma"), tr("Semi-colon"), tr("Space"), tr("Tab")};
+    QStringList names{tr("Comma"), tr("Semi-colon"), tr("Space"), tr("Tab")};
+    // A separator set elsewhere ("|") is offered as it is, so that the box shows what the logger writes.
+    const QString other = otherColumnSeparator();
+    if (!other.isEmpty())
+        names << other;
+    return names;
 }
 
 QString TMrvIpTransmission::columnSeparator() const
 {
+    const QString other = otherColumnSeparator();
+    if (!other.isEmpty())
+        return other;
     const TMrvTxModule *t = tx();
     const QChar first = t && !t->columnSeparator.isEmpty() ? t->columnSeparator.at(0) : QChar(';');
     if (first == QLatin1Char('\t'))
@@ -466,7 +483,7 @@ QString TMrvIpTransmission::columnSeparator() const
         return tr("Space");
     if (first == QLatin1Char(','))
         return tr("Comma");
-    // ";" and any character the logger would not write.
+    // ";", and an empty field, which the logger reads as its default.
     return tr("Semi-colon");
 }
 
@@ -482,6 +499,8 @@ void TMrvIpTransmission::setColumnSeparator(const QString &text)
         separator = QStringLiteral("\t");
     else if (text == tr("Comma"))
         separator = QStringLiteral(",");
+    else if (!text.isEmpty() && text == otherColumnSeparator())
+        separator = text; // the logger's own separator, chosen again, stays
     if (t->columnSeparator != separator) {
         t->columnSeparator = separator;
         commit();
@@ -687,8 +706,8 @@ QString TMrvIpTransmission::txStatusText(const TTxStatus &entry)
 {
     QString time = tr("None");
     QString result = tr("None");
-    // The logger reports its unset clock's years for a transmission that never took place.
-    if (entry.lastTime.isValid() && entry.lastTime.date().year() >= 2019) {
+    // The station reads a time of the logger's unset clock as none (a transmission that never took place).
+    if (entry.lastTime.isValid()) {
         time = appDateTimeText(entry.lastTime);
         result = entry.lastResult;
     }
@@ -711,13 +730,15 @@ void TMrvIpTransmission::onGetTransmissionStatusComplete(QString result)
     mrv->setStatus(result);
     if (TDeviceView *view = m_partners.deviceView())
         emit view->statusChanged();
-    if (m_currentIndex < 0 || m_currentIndex >= mrv->txStatusList.size()) {
+    // The transmission's own line: the SMS transmissions' lines are passed over.
+    const QList<TTxStatus> lines = mrv->ipTxStatus();
+    if (m_currentIndex < 0 || m_currentIndex >= lines.size()) {
         qCDebug(lcMrvIpTx) << "Request for tx status out of bounds.";
         return;
     }
     if (m_currentIndex > 1)
         return;
-    m_statusTexts[m_currentIndex] = txStatusText(mrv->txStatusList.at(m_currentIndex));
+    m_statusTexts[m_currentIndex] = txStatusText(lines.at(m_currentIndex));
     emit detailChanged();
 }
 
@@ -763,7 +784,7 @@ void TMrvIpTransmission::initiateGetTransmitNowResult()
 bool TMrvIpTransmission::isTransmitEnd(const QString &reply)
 {
     // A refusal ends it too: a logger that has no such transmission will not start one later.
-    return reply.contains(QLatin1String("transmission trigger end")) || reply.contains(QLatin1String("ERROR"));
+    return reply.contains(QLatin1String("transmission trigger end")) || TMrv::isRefusal(reply);
 }
 
 QString TMrvIpTransmission::stillRunningText(const QString &reply)

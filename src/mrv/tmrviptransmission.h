@@ -43,7 +43,7 @@ class TMrvIpTransmission : public TMrvTransmissionEditor
     Q_PROPERTY(QString dateFormat READ dateFormat WRITE setDateFormat NOTIFY detailChanged)
     Q_PROPERTY(QStringList timeFormats READ timeFormats CONSTANT)
     Q_PROPERTY(QString timeFormat READ timeFormat WRITE setTimeFormat NOTIFY detailChanged)
-    Q_PROPERTY(QStringList columnSeparators READ columnSeparators CONSTANT)
+    Q_PROPERTY(QStringList columnSeparators READ columnSeparators NOTIFY detailChanged)
     Q_PROPERTY(QString columnSeparator READ columnSeparator WRITE setColumnSeparator NOTIFY detailChanged)
     Q_PROPERTY(QStringList decimalSeparators READ decimalSeparators CONSTANT)
     Q_PROPERTY(QString decimalSeparator READ decimalSeparator WRITE setDecimalSeparator NOTIFY detailChanged)
@@ -117,6 +117,7 @@ public:
     QStringList timeFormats() const;
     QString timeFormat() const;
     void setTimeFormat(const QString &text);
+    // The four named separators, and the transmission's own when it is none of them.
     QStringList columnSeparators() const;
     QString columnSeparator() const;
     void setColumnSeparator(const QString &text);
@@ -217,6 +218,8 @@ private:
     void storeNumber(quint32 *field, quint32 value);
     // Stores a free text (error value, decimal separator, templates): cut to maxLength, no control characters.
     void storeText(QString *field, const QString &text, int maxLength, const QString &label);
+    // The selected transmission's column separator when it is none of the four named ones ("|"); empty else.
+    QString otherColumnSeparator() const;
 
     QString m_statusTexts[2];
     QString m_testTxResults;

@@ -236,11 +236,14 @@ QString TMrvManualEntry::outsideRangeText(const Range &range)
 void TMrvManualEntry::onEnterManualValueComplete(QString result)
 {
     dropReceivers();
+    // "ERROR: <reason>" names the reason; a bare "ERROR" or a command the firmware does not know is a refusal
+    // all the same, told with the logger's line, and the value is not read back as if it had been taken.
     static const QString marker = QStringLiteral("ERROR: ");
     const int at = result.indexOf(marker);
-    if (at >= 0) {
-        const QString text = TStation::readLineAt(result, at + marker.size());
-        messageBox(tr("An error occurred during manual entry: ") + text, TMessageDlg::WarningIcon, tr("OK"));
+    if (at >= 0 || TMrv::isRefusal(result)) {
+        const QString refusal = at >= 0 ? TStation::readLineAt(result, at + marker.size()) : TMrv::replyWords(result);
+        qCDebug(lcMrvManualEntry).noquote() << "Manual entry refused:" << refusal;
+        messageBox(tr("An error occurred during manual entry: ") + refusal, TMessageDlg::WarningIcon, tr("OK"));
         return;
     }
     initiateInstantaneousMeasurement();

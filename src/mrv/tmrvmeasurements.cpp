@@ -5,12 +5,14 @@
 #include "tcmdclient.h"
 #include "tdeviceview.h"
 #include "tioclient.h"
+#include "tlivepoll.h"
 #include "tmessagebox.h"
 #include "tmessagedlg.h"
 #include "tmrv.h"
 #include "tmrvactiongroupmodule.h"
 #include "tmrvactionmodule.h"
 #include "tmrvchannelmodule.h"
+#include "tmrvchannelpresentation.h"
 #include "tmrvextremesmodule.h"
 #include "tmrvinstantaneousmodule.h"
 #include "tmrvintervaltable.h"
@@ -1249,6 +1251,29 @@ void TMrvMeasurements::onLimitSelectionChanged(int index)
 
 // --- Readings ----------------------------------------------------------------------------------------------------
 
+void TMrvMeasurements::installLivePoll()
+{
+    TLivePoll::MrvHooks hooks;
+    hooks.channelNumber = [](int index) {
+        TAppContext *context = TAppContext::instance();
+        TMrv *mrv = context ? dynamic_cast<TMrv *>(context->station()) : nullptr;
+        const TMrvChannel *channel = mrv && index >= 0 && index < mrv->workingSetup().channels.size()
+            ? mrv->workingSetup().channels.at(index)
+            : nullptr;
+        if (!channel)
+            return QString();
+        const QString number = TMrvSetup::channelNumber(*channel);
+        const QString measured = mrv->measuredNumber(number);
+        return measured.isEmpty() ? number : measured;
+    };
+    hooks.readings = [](const QString &reply) {
+        QList<TReading> readings;
+        TMrv::parseCurrentDataXml(reply, readings);
+        return readings;
+    };
+    TLivePoll::setMrvHooks(hooks);
+}
+
 const TReading *TMrvMeasurements::selectedReading() const
 {
     // The logger lists its readings in its own order: the selected channel's is the one with the number the
@@ -1290,7 +1315,11 @@ bool TMrvMeasurements::storeReadings(const QList<TReading> &readings, bool first
 {
     bool stored = false;
     for (const TReading &reading : readings) {
-        if (!setup() || setup()->channelIndexOf(reading.name) < 0) {
+        // A reading carries the number the logger measured it with: a channel of the setup the logger holds,
+        // or of the one edited here (a channel renumbered and not sent is still measured by its old number).
+        if (!setup() || !m_station
+            || (setup()->channelIndexOf(reading.name) < 0
+                && m_station->referenceSetup().channelIndexOf(reading.name) < 0)) {
             qCDebug(lcMrvMeas).noquote() << "A reading of no known channel was dropped:" << reading.name;
         } else {
             m_station->storeCurrentReading(reading);
@@ -1380,7 +1409,14 @@ void TMrvMeasurements::initiateMeasure()
     if (!m_station || !channelModules(m_deviceView))
         return;
     m_measureAfterSend = false;
-    const QString command = m_station->instantaneousMeasurementCommand(m_deviceView->measurementIndex());
+    // The logger measures the channel by the number of its own setup (its old one while a renumbering has not
+    // been sent).
+    const QString measured = m_station->measuredNumber(number());
+    const QString command = measured.isEmpty() || measured == number()
+        ? m_station->instantaneousMeasurementCommand(m_deviceView->measurementIndex())
+        : TMrvChannelPresentation::isCommandSafeChannelNumber(measured)
+            ? QStringLiteral("!data plovexml inst ") + measured
+            : QString();
     if (command.isEmpty()) {
         messageBox(tr("The channel number %1 cannot be sent to the logger: this channel cannot be measured.")
                        .arg(number()),

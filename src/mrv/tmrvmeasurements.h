@@ -174,6 +174,11 @@ public:
     static QList<TMrvLimitModule *> limitModules(const TDeviceView *view);
     static TMrvScalingModule *addScalingModule(const TDeviceView *view);
 
+    // Makes the live poll dialog speak to an MRV logger (start-up calls it once): a poll asks for the channel
+    // at the working setup's index by the number the logger measures it with (its old number while a
+    // renumbering has not been sent), and its answer is read as current data.
+    static void installLivePoll();
+
     // The rule of the number field: upper case, zero-padded to 4; empty when the text holds a character the
     // field does not take or is longer than 4 characters.
     static QString normalizedNumber(const QString &text);

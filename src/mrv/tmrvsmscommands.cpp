@@ -240,10 +240,15 @@ void TMrvSmsCommands::fillDefaultParameter()
         m_value = limit ? QLocale().toString(limit->limitValue, 'g', 7) : QStringLiteral("-1");
         break;
     }
-    case ObservedValue:
-        m_value = station && !station->currentData.isEmpty() ? station->currentData.first().value
-                                                             : QStringLiteral("0");
+    case ObservedValue: {
+        // The command is for the first channel: its reading is found by the number the logger measures it
+        // with, not by its place among the readings, which come in the logger's order.
+        const QString number = station && channel ? station->measuredNumber(TMrvSetup::channelNumber(*channel))
+                                                  : QString();
+        const TReading *reading = number.isEmpty() ? nullptr : station->currentReadingOf(number);
+        m_value = reading ? reading->value : QStringLiteral("0");
         break;
+    }
     default:
         break;
     }

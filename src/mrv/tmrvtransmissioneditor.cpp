@@ -16,7 +16,6 @@
 #include "tpagelookup.h"
 
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -262,22 +261,14 @@ QString TMrvTransmissionEditor::transmitNowQuestion() const
 
 QString TMrvTransmissionEditor::refusalText(const QString &reply)
 {
-    if (!reply.contains(QLatin1String("ERROR")))
+    if (!TMrv::isRefusal(reply))
         return QString();
     return replyWords(reply);
 }
 
 QString TMrvTransmissionEditor::replyWords(const QString &reply)
 {
-    QStringList kept;
-    for (const QString &line : reply.split(QRegularExpression(QStringLiteral("[\\r\\n]")))) {
-        const QString text = line.trimmed();
-        if (text.isEmpty() || text == QLatin1String("OK") || text == QLatin1String("DONE")
-            || text == QLatin1String(">"))
-            continue;
-        kept << text;
-    }
-    return kept.join(QLatin1Char('\n'));
+    return TMrv::replyWords(reply);
 }
 
 bool TMrvTransmissionEditor::showRefusal(const QString &reply)

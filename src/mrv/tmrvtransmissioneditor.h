@@ -86,10 +86,10 @@ public:
     TProgressDlg *waitDialog() const { return m_wait.dialog(); }
     bool isWaiting() const { return m_wait.isWaiting(); }
 
-    // What the logger says when it refuses a command: the reply without its "OK" and empty lines, the end
-    // marker and the prompt. Empty when the reply holds no "ERROR".
+    // What the logger says when it refuses a command (TMrv::isRefusal): the reply without its "OK" and empty
+    // lines, the end marker and the prompt. Empty when the reply is no refusal.
     static QString refusalText(const QString &reply);
-    // The logger's words in a reply: its lines without "OK", "DONE", the prompt and empty lines.
+    // The logger's words in a reply (TMrv::replyWords).
     static QString replyWords(const QString &reply);
 
 signals:

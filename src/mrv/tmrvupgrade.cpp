@@ -160,9 +160,7 @@ bool TMrvUpgrade::isSystemInfo(const QString &reply)
 
 bool TMrvUpgrade::isUnknownCommand(const QString &reply)
 {
-    static const QRegularExpression unknown(QStringLiteral("\\b(unknown|invalid)\\s+(command|cmd)\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return unknown.match(reply).hasMatch();
+    return TMrv::isUnknownCommand(reply);
 }
 
 bool TMrvUpgrade::stationVersionKnown() const

@@ -120,6 +120,16 @@ private slots:
                  QStringLiteral("Recording since: ") + m_mrv->recordingSince.toString(appDateTimeFormat()));
     }
 
+    // The logger's SMS transmissions have status lines too: the count is of the IP transmissions, as offline.
+    void smsLinesAreNoIpTransmissions()
+    {
+        QVERIFY(connectLink());
+        TMrvDashboard dashboard;
+        receiveStatus(QStringLiteral("SMS1=gsm;x;1;0;20240501095000;Sent\r\n") + kStatus);
+        QCOMPARE(m_mrv->txStatusList.size(), 3);
+        QCOMPARE(dashboard.transmitStatus(), QStringLiteral("Transmissions enabled: 2/2"));
+    }
+
     // A rename waiting to be sent shows next to the logger's name while connected.
     void pendingName()
     {

@@ -125,7 +125,9 @@ private slots:
         QCOMPARE(e->format(), 3);
     }
 
-    // The column separator is read by its first character and written by its name.
+    // The column separator is read and written by its name; one set elsewhere (a vertical bar) reads as it is,
+    // is offered in the list, and stays when chosen again, so the page never shows a separator the logger does
+    // not write.
     void columnSeparator_data()
     {
         QTest::addColumn<QString>("stored");
@@ -133,7 +135,7 @@ private slots:
         QTest::newRow("tab") << "\t" << "Tab";
         QTest::newRow("blank") << " " << "Space";
         QTest::newRow("comma") << "," << "Comma";
-        QTest::newRow("vertical bar") << "|" << "Semi-colon";
+        QTest::newRow("vertical bar") << "|" << "|";
         QTest::newRow("empty") << "" << "Semi-colon";
     }
 
@@ -144,8 +146,11 @@ private slots:
         auto e = editor();
         tx(0)->columnSeparator = stored;
         QCOMPARE(e->columnSeparator(), reads);
+        QVERIFY(e->columnSeparators().contains(reads));
         e->setColumnSeparator(reads);
         QCOMPARE(e->columnSeparator(), reads);
+        if (reads == stored)
+            QCOMPARE(tx(0)->columnSeparator, stored);
         e->setColumnSeparator(QStringLiteral("Pipe"));
         QCOMPARE(tx(0)->columnSeparator, QStringLiteral(";"));
     }

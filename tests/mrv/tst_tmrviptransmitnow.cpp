@@ -66,6 +66,22 @@ private slots:
         QVERIFY(bench.dlg.shown().isEmpty());
     }
 
+    // The status of an IP transmission is its own line, also when the logger lists an SMS transmission's
+    // line before it.
+    void statusPassesSmsLines()
+    {
+        Bench bench(QStringLiteral("TCP/IP"), {});
+        bench.dialect.setSystemInfo("SMS1", "gsm;x;9;9;20240501090000;Sent");
+        bench.dialect.setSystemInfo("TX1", "Upload;x;5;1;20240501095000;OK");
+        QVERIFY(bench.rig.connectLink());
+        TMrvIpTransmission &e = *bench.ip;
+        e.onSelectIpTransmission(0);
+        e.initiateGetTransmissionStatus();
+        QTRY_VERIFY_WITH_TIMEOUT(!e.status().isEmpty(), 10000);
+        QVERIFY2(e.status().startsWith(QLatin1String("Transmission name: Upload\r\n")), qPrintable(e.status()));
+        QVERIFY(e.status().contains(QLatin1String("Total successful: 5\r\n")));
+    }
+
     // On a page in step with the logger, choosing a transmission reads its status from the logger; an edit
     // reads nothing (the page is no longer in step), and a page out of step reads nothing either.
     void statusOnSelection()
@@ -220,6 +236,8 @@ private slots:
 
         QTest::newRow("error") << QByteArray("ERROR: no server") << "ERROR: no server";
         QTest::newRow("error after ok") << QByteArray("OK\r\nERROR: full\r\n") << "ERROR: full";
+        // A firmware without the command turns it down in its own words.
+        QTest::newRow("unknown command") << QByteArray("Unknown command\r\n") << "Unknown command";
     }
 
     void refusedTransmission()

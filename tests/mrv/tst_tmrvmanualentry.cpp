@@ -243,17 +243,29 @@ private slots:
         QCOMPARE(sent(), QStringList({QStringLiteral("!observer start 0001")}));
     }
 
-    // The logger's refusal of the value is shown in its own words; nothing is read or fetched after it.
+    // The logger's refusal of the value is shown in its own words, whichever form it takes; nothing is read or
+    // fetched after it.
+    void loggerRefusesTheValue_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("error with reason") << QByteArray("Adjusting...\r\nERROR: bad\r\n") << QStringLiteral("bad");
+        QTest::newRow("bare error") << QByteArray("ERROR\r\n") << QStringLiteral("ERROR");
+        QTest::newRow("unknown command") << QByteArray("Unknown command\r\n") << QStringLiteral("Unknown command");
+    }
+
     void loggerRefusesTheValue()
     {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, shown);
         setChannel(true, true);
-        m_dialect.observerReply = "Adjusting...\r\nERROR: bad\r\n";
+        m_dialect.observerReply = reply;
         QSignalSpy prompt(m_entry, &TMrvManualEntry::promptForEnterManualValue);
         m_entry->checkEnterManualValue();
         QVERIFY(prompt.wait(5000));
         m_entry->initiateEnterManualValue(QStringLiteral("3"));
         QTRY_COMPARE_WITH_TIMEOUT(shownTexts().size(), 1, 5000);
-        QCOMPARE(shownTexts().first(), QStringLiteral("An error occurred during manual entry: bad"));
+        QCOMPARE(shownTexts().first(), QStringLiteral("An error occurred during manual entry: ") + shown);
         QTest::qWait(100);
         QCOMPARE(sent().size(), 2);
         QCOMPARE(m_fetches, 0);

@@ -3,6 +3,7 @@
 #include "tfakemrvdialect.h"
 #include "tioclient.h"
 #include "tlinkrig.h"
+#include "tlivepoll.h"
 #include "tmessagedlg.h"
 #include "tmrv.h"
 #include "tmrvchannelmodule.h"
@@ -137,6 +138,58 @@ private slots:
         bench.mrv->setReferenceSetup(bench.mrv->workingSetup().serialize());
         QCOMPARE(bench.mrv->measuredNumber(QStringLiteral("0002")), QStringLiteral("0002"));
         QVERIFY(bench.dlg.shown().isEmpty());
+    }
+
+    // A channel renumbered and not sent yet: the logger still knows it by its old number, so Refresh and
+    // Measure (after "No" to sending first) ask for that number and show what comes back.
+    void renumberedNotSentIsAskedByItsOldNumber()
+    {
+        Bench bench;
+        bench.setReadings({{"0001", "4.5"}});
+        QVERIFY(bench.rig.connectLink());
+        TMrvMeasurements editor;
+        editor.setCmdClient(bench.rig.cmdClient);
+        editor.setNumber(QStringLiteral("0009"));
+        QSignalSpy changed(&editor, &TMrvMeasurements::lastReadingChanged);
+        changed.clear();
+        editor.initiateRefreshLastReading();
+        QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 10000);
+        QCOMPARE(bench.rig.commands().last(), QStringLiteral("!data plovexml meas 0001"));
+        QCOMPARE(editor.lastReadingValue(), 4.5);
+
+        bench.setReadings({{"0001", "6.25"}});
+        bench.dlg.script({TScriptedMessageDlg::Reject});
+        changed.clear();
+        editor.checkSendSetupAndMeasure();
+        QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 10000);
+        QCOMPARE(bench.rig.commands().last(), QStringLiteral("!data plovexml inst 0001"));
+        QCOMPARE(editor.lastReadingValue(), 6.25);
+        QCOMPARE(bench.page->sendRequests, 0);
+        QCOMPARE(bench.dlg.shown().size(), 1); // the send question only
+    }
+
+    // The live poll of a channel asks the logger for that channel, by the number the logger knows it by, and
+    // shows the value it answers.
+    void livePoll()
+    {
+        Bench bench;
+        bench.setReadings({{"0001", "4.5"}, {"0002", "3"}});
+        QVERIFY(bench.rig.connectLink());
+        TMrvMeasurements::installLivePoll();
+        TMrvMeasurements editor;
+        editor.setNumber(QStringLiteral("0009")); // renumbered, not sent
+        TLivePoll poll;
+        poll.setCmdClient(bench.rig.cmdClient);
+        static_cast<QQmlParserStatus *>(&poll)->classBegin();
+        static_cast<QQmlParserStatus *>(&poll)->componentComplete();
+        poll.setMeasurement(0, QStringLiteral("0009 - Ch"));
+        poll.setDelaySeconds(30);
+        poll.onStartStop();
+        QTRY_COMPARE_WITH_TIMEOUT(poll.pollStatus(), QStringLiteral("Response received, delaying..."), 10000);
+        poll.onStartStop();
+        QCOMPARE(bench.rig.commands().filter(QStringLiteral("plovexml")),
+                 QStringList{QStringLiteral("!data plovexml inst 0001")});
+        QVERIFY2(poll.history().contains(QLatin1String("M1 0001, Ch, 4.5")), qPrintable(poll.history()));
     }
 
     // A reading of a channel the setup does not have is dropped.

@@ -309,6 +309,9 @@ private slots:
                             << "TX1 ip: Last Tx \"Tx OK\" at 2024/05/01 05:00:00, Tx good/bad = 3/1";
         QTest::newRow("bad time") << "TX2=sms;b;0;4;2024;Failed" << true << "TX2"
                                   << "TX2 sms: Last Tx \"None\", Tx good/bad = 0/4";
+        // A transmission that never took place carries the year of the logger's unset clock.
+        QTest::newRow("clock unset") << "TX1=ip;a;0;0;20000101000000;none" << true << "TX1"
+                                     << "TX1 ip: Last Tx \"None\", Tx good/bad = 0/0";
         QTest::newRow("blank before =") << "TX1 =ip;a;3;1;20240501050000;Tx OK" << true << "TX1"
                                         << "TX1 ip: Last Tx \"Tx OK\" at 2024/05/01 05:00:00, Tx good/bad = 3/1";
         QTest::newRow("more fields") << "SMS1=gsm;a;1;0;20240501050000;Sent;x" << true << "SMS1"

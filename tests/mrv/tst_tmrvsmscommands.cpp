@@ -169,6 +169,7 @@ private slots:
     {
         setup().comDevice2.phoneNumber = QStringLiteral("+4930123");
         TReading reading;
+        reading.name = TMrvSetup::channelNumber(*setup().channels.first());
         reading.value = QStringLiteral("---");
         m_mrv->currentData = {reading};
         TMrvSmsCommands sms;
@@ -223,9 +224,14 @@ private slots:
         auto *mean = new TMrvMeanModule;
         mean->averagingInterval = 600;
         first.append(mean);
+        // The logger may list another channel's reading first: the observed value is the first channel's.
+        TReading other;
+        other.name = TMrvSetup::channelNumber(*setup().channels.at(1));
+        other.value = QStringLiteral("8.5");
         TReading reading;
+        reading.name = TMrvSetup::channelNumber(first);
         reading.value = QStringLiteral("3.25");
-        m_mrv->currentData = {reading};
+        m_mrv->currentData = {other, reading};
         TMrvSmsCommands sms;
         QCOMPARE(sms.smsCommandSelection(), int(TMrvSmsCommands::StorageInterval));
         QCOMPARE(sms.smsCommandInterval(), QStringLiteral("00:10:00"));
