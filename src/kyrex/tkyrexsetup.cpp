@@ -486,8 +486,9 @@ bool TKyrexSetup::isKeyForStationType(const QString &)
 void TKyrexSetup::applyValue(Map &map, const QString &key, QStringView value)
 {
     // A key outside the schema is the station's own (a newer firmware's) when the station reports it; from a
-    // file it would go to the station as a command of its own choosing.
-    if (m_importing && !isSchemaKey(key) && !stationSetup.contains(key)) {
+    // file it would go to the station as a command of its own choosing. The import's check lists it, so the user
+    // is told what was left out.
+    if (!isSchemaKey(key) && !stationSetup.contains(key) && (noteLeftOut(key) || m_importing)) {
         qCDebug(lcStation).noquote() << "Ignoring irrelevant key during import:" << key;
         return;
     }

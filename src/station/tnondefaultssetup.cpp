@@ -71,8 +71,16 @@ void TNonDefaultsSetup::applyValue(Map &map, const QString &key, QStringView val
         return;
     }
     qCDebug(lcStation).noquote() << "Ignoring irrelevant key during import:" << key;
-    if (m_leftOut && !m_leftOut->contains(key))
+    noteLeftOut(key);
+}
+
+bool TNonDefaultsSetup::noteLeftOut(const QString &key)
+{
+    if (!m_leftOut)
+        return false;
+    if (!m_leftOut->contains(key))
         m_leftOut->append(key);
+    return true;
 }
 
 bool TNonDefaultsSetup::isKeyOfAnotherType(const QString &key)

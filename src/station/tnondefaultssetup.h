@@ -216,6 +216,11 @@ public:
     Map defaultSetup;
     TChangeList changeList;
 
+protected:
+    // A family's applyValue leaving a key out calls this: while keysLeftOut parses, the key is listed (once) and
+    // the result is true; otherwise nothing happens and the result is false.
+    bool noteLeftOut(const QString &key);
+
 private:
     // "!KEY=value" as key (upper case, without "!") and value; false for a line without "=" after the key.
     bool parseChange(const QString &line, QString &key, QString &value);

@@ -322,6 +322,25 @@ private slots:
         QVERIFY(!page->kyrex()->setup->isOn(QStringLiteral("M2 ACTIVE")));
     }
 
+    // A setting no Kyrex station has is left out of the import with a word, as the QV3 family does; the rest of
+    // the file is taken and goes to the station.
+    void importNamesWhatItLeavesOut()
+    {
+        TTestKyrexPage *page = openInSync();
+        QVERIFY(page);
+        const int before = m_dlg->shown().size();
+        importFile(page, "!STATION NAME=Creek 5\r!PASSWORD=letmein\r!M1 ACTIVE=ON\r!M1 LABEL=Stage\r!M2 ACTIVE=ON\r",
+                   {TScriptedMessageDlg::Accept, TScriptedMessageDlg::Accept});
+        QTRY_VERIFY(page->kyrex()->isSetupChanged());
+        QStringList shown;
+        for (int i = before; i < m_dlg->shown().size(); ++i)
+            shown << m_dlg->shown().at(i).text;
+        const QString words = shown.join(QLatin1Char('|'));
+        QVERIFY2(words.contains(QLatin1String("left out of the import:\n\nPASSWORD")), qPrintable(words));
+        QCOMPARE(page->kyrex()->setup->value(QStringLiteral("STATION NAME")), QStringLiteral("Creek 5"));
+        QVERIFY(!page->kyrex()->setup->programSetup.contains(QStringLiteral("PASSWORD")));
+    }
+
     // What the editor would hold to its limits is held there, listed, and sent so.
     void importLimitsWhatTheEditorLimits()
     {
