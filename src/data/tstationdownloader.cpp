@@ -482,8 +482,7 @@ QString TStationDownloader::refusalMessage(const QString &line)
     if (TCmdClient::isLoginPrompt(words))
         return tr("The station asks for a log-in before it sends its log (it said \"%1\"). Log in and download "
                   "again.").arg(words);
-    if (words.startsWith(QLatin1String("ERROR"), Qt::CaseInsensitive)
-        || words.startsWith(QLatin1String("Unknown command"), Qt::CaseInsensitive))
+    if (!TCmdClient::leadingRefusal(words).isEmpty())
         return tr("The station turned the log request down: %1").arg(words);
     return QString();
 }

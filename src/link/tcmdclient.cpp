@@ -315,6 +315,18 @@ bool TCmdClient::isLoginPrompt(const QString &reply)
         || startsWithCi(reply, QStringLiteral("Enter Password")) || reply.startsWith(QLatin1String("Access denied"));
 }
 
+QString TCmdClient::leadingRefusal(const QString &reply)
+{
+    QString text = reply;
+    text.remove(QChar(0x03)).remove(QChar(0));
+    text = text.trimmed();
+    if (!text.startsWith(QLatin1String("ERROR")) && !text.startsWith(QLatin1String("Access denied"))
+        && !text.startsWith(QLatin1String("Unknown command"), Qt::CaseInsensitive))
+        return QString();
+    const int lineEnd = text.indexOf(QLatin1Char('\n'));
+    return (lineEnd < 0 ? text : text.left(lineEnd)).trimmed();
+}
+
 bool TCmdClient::isLoginCommand(const QString &command)
 {
     return startsWithCi(command, QStringLiteral("!LOGIN="));

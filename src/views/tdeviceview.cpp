@@ -398,18 +398,6 @@ QString TDeviceView::rebootRefusal(const QString &reply)
 
 // ============================================================================================ helpers
 
-QString TDeviceView::leadingRefusal(const QString &reply)
-{
-    QString text = reply;
-    text.remove(QChar(0x03)).remove(QChar(0));
-    text = text.trimmed();
-    if (!text.startsWith(QLatin1String("ERROR")) && !text.startsWith(QLatin1String("Access denied"))
-        && !text.startsWith(QLatin1String("Unknown command"), Qt::CaseInsensitive))
-        return QString();
-    const int lineEnd = text.indexOf(QLatin1Char('\n'));
-    return (lineEnd < 0 ? text : text.left(lineEnd)).trimmed();
-}
-
 QString TDeviceView::clearStatusRefusalText(const QString &reply)
 {
     const QString refusal = rebootRefusal(reply);
@@ -1501,7 +1489,7 @@ void TDeviceView::onMeasureAllComplete(QString reply)
         return;
     }
     // A refusal holds no readings: taken for current data it would empty what the dashboard shows.
-    const QString refusal = leadingRefusal(reply);
+    const QString refusal = TCmdClient::leadingRefusal(reply);
     if (!refusal.isEmpty()) {
         qCDebug(lcDeviceView) << "Measure all refused:" << refusal;
         messageBox(tr("The station did not take new measurements: %1").arg(refusal), TMessageDlg::ErrorIcon,

@@ -152,10 +152,6 @@ public:
     // it carries "ERROR", has a line that begins with "Unknown command" (any letter case), or begins with "Access
     // denied". The reply from the line with those words on, trimmed; empty otherwise.
     static QString rebootRefusal(const QString &reply);
-    // The station's words when a reply that carries data (readings, a script) opens with a refusal instead:
-    // its first line when that begins with "ERROR", "Unknown command" (any letter case) or "Access denied";
-    // empty otherwise. Only the start counts, since the data itself may hold such words further on.
-    static QString leadingRefusal(const QString &reply);
     // What the user reads when the station turned "!STATUS 0" down (reply: its answer), empty when it cleared its
     // status and transmission counts. Every page that clears them tells a refusal so.
     static QString clearStatusRefusalText(const QString &reply);

@@ -369,7 +369,7 @@ QString TNonDefaultsScriptDeviceView::scriptTypeRefusal(const QString &reply)
     const QString text = reply.trimmed();
     const int failed = text.indexOf(QLatin1String("Script type failed"), 0, Qt::CaseInsensitive);
     if (failed < 0)
-        return leadingRefusal(text);
+        return TCmdClient::leadingRefusal(text);
     const int lineStart = text.lastIndexOf(QLatin1Char('\n'), failed) + 1;
     const int lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
     return text.mid(lineStart, lineEnd < 0 ? -1 : lineEnd - lineStart).trimmed();

@@ -37,7 +37,7 @@ public:
 
     TNonDefaultsScriptStation *scriptStation() const { return m_scriptStation; }
     // The station's words when its reply to "!SCRIPT TYPE" carries no script: "Script type failed" (any letter
-    // case) or a refusal it opens with (leadingRefusal). Empty for a script.
+    // case) or a refusal it opens with (TCmdClient::leadingRefusal). Empty for a script.
     static QString scriptTypeRefusal(const QString &reply);
     // With scripts: a pending setup change, or a script the user changed; else the station's isSetupChanged().
     bool isSetupChangedByUser() override;
