@@ -320,7 +320,7 @@ QString TCmdClient::leadingRefusal(const QString &reply)
     QString text = reply;
     text.remove(QChar(0x03)).remove(QChar(0));
     text = text.trimmed();
-    if (!text.startsWith(QLatin1String("ERROR")) && !text.startsWith(QLatin1String("Access denied"))
+    if (!text.startsWith(QLatin1String("ERROR"), Qt::CaseInsensitive) && !text.startsWith(QLatin1String("Access denied"))
         && !text.startsWith(QLatin1String("Unknown command"), Qt::CaseInsensitive))
         return QString();
     const int lineEnd = text.indexOf(QLatin1Char('\n'));

@@ -233,7 +233,7 @@ public:
     // Password", in any letter case) or turns the one given down ("Failed to Log In"; "Access denied" as written).
     static bool isLoginPrompt(const QString &reply);
     // The station's words when a reply that carries data (readings, a script, a log) opens with a refusal
-    // instead: its first line when that begins with "ERROR", "Unknown command" (any letter case) or "Access
+    // instead: its first line when that begins with "ERROR" or "Unknown command" (in any letter case) or "Access
     // denied"; empty otherwise. Only the start counts, since the data itself may hold such words further on.
     static QString leadingRefusal(const QString &reply);
 

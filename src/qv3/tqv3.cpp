@@ -2,6 +2,7 @@
 
 #include "apphelpers.h"
 #include "tappsettings.h"
+#include "tcmdclient.h"
 #include "tfolders.h"
 #include "tqv3upgradefile.h"
 #include "tstationrecordlink.h"
@@ -507,9 +508,7 @@ QString TQV3::txStatusPhrase(int index)
 bool TQV3::isErrorReply(const QString &reply)
 {
     // A station that does not know the command (an older firmware) has carried nothing out either.
-    const QString t = reply.trimmed();
-    return t.startsWith(QLatin1String("ERROR"), Qt::CaseInsensitive)
-        || t.startsWith(QLatin1String("Unknown command"), Qt::CaseInsensitive);
+    return !TCmdClient::leadingRefusal(reply).isEmpty();
 }
 
 QString TQV3::translateTxStatus(const QString &text)

@@ -116,9 +116,9 @@ public:
     static QString translateTxStatus(const QString &text);
     // Phrase i (0 .. 19) of the transmission-status table, in English; empty outside it.
     static QString txStatusPhrase(int index);
-    // The station refused a command: its reply, trimmed, begins with "ERROR" in any letter case (the form of
-    // every refusal of a command or of a value it cannot take), or with "Unknown command" (a command its
-    // firmware does not have). Any other reply, an empty one included, is an answer.
+    // The station refused a command: its reply opens with a refusal (TCmdClient::leadingRefusal: "ERROR", the
+    // form of every refusal of a command or of a value it cannot take, "Unknown command", a command its firmware
+    // does not have, or "Access denied"). Any other reply, an empty one included, is an answer.
     static bool isErrorReply(const QString &reply);
     bool parseScriptTaskStatusLine(const QString &line);
     // "M<n> <label>,<value>[?][,<alarm>],<yyyy/MM/dd hh:mm:ss>" into reading n - 1. A line that fails only at
